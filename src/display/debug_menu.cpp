@@ -1,0 +1,57 @@
+// The debug menu loop.  The displays of the tables hang off its digits.
+#include "display/debug_menu.h"
+
+#include <string>
+
+#include "display/keys.h"
+#include "shell/game.h"
+
+namespace go {
+
+static void ClearMenuRegion(TextScreen& s) {
+    for (int r = 1; r <= 16; ++r) {
+        s.GotoXY(1, r);
+        s.Write(std::string(19, ' '));
+    }
+    s.GotoXY(1, 1);
+}
+
+static void DrawDebugMenu(Game& g) {
+    TextScreen& s = g.scr();
+    ClearMenuRegion(s);
+    const char* lines[] = {"DEBUG displays:", "", "9- Show influnc", "8- Show state", "7- See log",
+                           "6- See unit tables", "5- Read in stuff", "4- Show links", "3- Show Groups",
+                           "2- Show unit nums", "1- Show Go-ban"};
+    int row = 1;
+    for (const char* l : lines) {
+        s.GotoXY(1, row++);
+        s.Write(l);
+    }
+    s.GotoXY(1, row++);
+    s.Write(std::string("D- Debug toggle ") + (g.DebugOn ? "ON " : "OFF"));
+    s.GotoXY(1, row++);
+    s.Write(std::string("L- Log toggle ") + (g.LogOn ? "ON " : "OFF"));
+    s.GotoXY(1, row++);
+    s.Write("P- Log position");
+    row++;
+    s.GotoXY(1, row);
+    s.Write("0- Ret   Choice? ");
+}
+
+void DebugMenu(Game& g) {
+    TextScreen& s = g.scr();
+    s.ClrScr();
+    for (;;) {
+        DrawDebugMenu(g);
+        char ch = ReadKeypad(g);
+        int choice = ch - '0';
+        if (choice == 0) break;
+        RunDebugItem(g, choice, ch);
+        if (ch == 'd' || ch == 'D') g.DebugOn = !g.DebugOn;
+        if (ch == 'l' || ch == 'L') g.LogOn = !g.LogOn;
+        if (ch == 'p' || ch == 'P') DebugLogPosition(g);
+    }
+    ClearMenuRegion(s);
+}
+
+} // namespace go

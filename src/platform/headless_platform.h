@@ -1,0 +1,66 @@
+// The headless backend: an in-memory screen, keys from a script, a virtual
+// clock that pauses advance at once, screen dumps on standard output and
+// tones on standard error.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace go {
+
+struct ScriptToken {
+    enum Kind { Key, Dump, Raise } kind = Key;
+    int code = 0;        // the key code, or the second code of an extended key
+    bool extended = false;
+    int signo = 0;       // for Raise
+    long afterMs = -1;   // <after:MS> before this token; -1 when none
+};
+
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Parses the key notation; throws ScriptError on an unknown <name>.
+std::deque<ScriptToken> ParseKeyScript(const std::string& script);
+
+struct HeadlessOptions {
+    uint32_t seed = 1;
+    long clockMs = 10L * 3600 * 1000; // time of day at the start
+    CalendarDate date{1989, 10, 10};
+    bool dumpColours = false;
+    long maxVirtualMs = 86400000;
+};
+
+class HeadlessPlatform : public Platform {
+  public:
+    HeadlessPlatform(std::deque<ScriptToken> script, HeadlessOptions opts);
+
+    int ReadKey() override;
+    bool KeyPressed() override;
+    void Delay(int ms) override;
+    ClockTime TimeOfDay() override;
+    CalendarDate Today() override { return opts_.date; }
+    void Randomize() override {}
+    void Tone(int freq, int ms) override;
+
+    // Writes the screen to standard output in the dump format.
+    void DumpScreen();
+    long VirtualMs() const { return nowMs_; }
+
+  private:
+    void AdvanceTo(long t);
+    long DueTime(const ScriptToken& t) const { return t.afterMs >= 0 ? lastReadMs_ + t.afterMs : nowMs_; }
+    void RunTimedEvents(long upTo);
+
+    std::deque<ScriptToken> script_;
+    HeadlessOptions opts_;
+    long nowMs_ = 0;
+    long lastReadMs_ = 0;
+    int pendingSecond_ = -1;
+};
+
+} // namespace go

@@ -1,0 +1,102 @@
+// Services shared by both backends: line input, the printer file, file
+// name resolution and the signal check.
+#include "platform/platform.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/signals.h"
+
+namespace go {
+
+std::string Platform::ReadLine(int maxLen) {
+    std::string line;
+    for (;;) {
+        int k = ReadKey();
+        if (k == 0) {
+            ReadKey(); // extended keys take no part in a typed line
+            continue;
+        }
+        if (k == key::Enter) break;
+        if (k == key::Backspace) {
+            if (!line.empty()) {
+                line.pop_back();
+                screen_.Write("\b \b");
+            }
+            continue;
+        }
+        if (k == 10) continue;
+        if (static_cast<int>(line.size()) < maxLen) {
+            line.push_back(static_cast<char>(k));
+            screen_.WriteChar(static_cast<uint8_t>(k));
+        }
+    }
+    screen_.WriteChar('\n');
+    return line;
+}
+
+void Platform::PrinterWrite(const std::string& text) {
+    std::string path = FilePath("PRINTER.TXT");
+    if (FILE* f = std::fopen(path.c_str(), "ab")) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+}
+
+std::string Platform::FilePath(const std::string& name) { return ResolvePath(name); }
+
+std::string Platform::DataFilePath(const std::string& name) { return ResolvePath(name); }
+
+void Platform::CheckSignals() {
+    if (int s = TakePendingSignal()) throw SignalExit{s};
+}
+
+static bool Exists(const std::string& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0;
+}
+
+std::string ResolvePath(const std::string& name) {
+    std::string n = name;
+    for (char& c : n)
+        if (c == '\\') c = '/';
+    if (n.empty() || Exists(n)) return n;
+    // Walk the parts, matching each missing one without regard to case.
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : n) {
+        if (c == '/') {
+            parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur.push_back(c);
+        }
+    }
+    parts.push_back(cur);
+    std::string out = (n[0] == '/') ? "/" : "";
+    for (const std::string& part : parts) {
+        if (part.empty()) continue;
+        std::string prefix = out.empty() ? "" : (out.back() == '/' ? out : out + "/");
+        std::string join = prefix + part;
+        if (!Exists(join) && part != "." && part != "..") {
+            if (DIR* d = ::opendir(out.empty() ? "." : out.c_str())) {
+                while (dirent* e = ::readdir(d)) {
+                    if (::strcasecmp(e->d_name, part.c_str()) == 0) {
+                        join = prefix + e->d_name;
+                        break;
+                    }
+                }
+                ::closedir(d);
+            }
+        }
+        out = join;
+    }
+    if (!n.empty() && n.back() == '/') out += "/";
+    return out;
+}
+
+} // namespace go

@@ -1,0 +1,256 @@
+// ncursesw behind the platform interface.
+#include "platform/terminal_platform.h"
+
+#ifndef _XOPEN_SOURCE_EXTENDED
+#define _XOPEN_SOURCE_EXTENDED 1
+#endif
+#include <ncursesw/curses.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <cwchar>
+#include <exception>
+#include <thread>
+
+#include "platform/cp437.h"
+#include "platform/signals.h"
+
+#ifndef GOGAME_DATA_DIR
+#define GOGAME_DATA_DIR "/usr/local/share/gogame"
+#endif
+
+namespace go {
+
+namespace {
+bool cursesActive = false;
+bool hasBlink = true;
+bool sixteenColours = false;
+
+extern "C" void OnFatalSignal(int signo) {
+    RestoreTerminal();
+    std::signal(signo, SIG_DFL);
+    std::raise(signo);
+}
+
+// The PC's colour numbers in curses' order: blue and red, cyan and brown swap.
+constexpr short PcToCurses[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+short PairFor(uint8_t attr) {
+    int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
+    if (sixteenColours) return static_cast<short>(1 + bg * 16 + fg);
+    return static_cast<short>(1 + bg * 8 + (fg & 7));
+}
+} // namespace
+
+void RestoreTerminal() {
+    if (cursesActive) {
+        cursesActive = false;
+        endwin();
+    }
+}
+
+TerminalPlatform::TerminalPlatform() {
+    std::setlocale(LC_ALL, "");
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+        throw FatalError("the game needs a terminal; use --headless to run it from a script");
+    if (!initscr()) throw FatalError("cannot start the terminal screen");
+    cursesActive = true;
+    std::atexit(RestoreTerminal);
+    std::set_terminate([] {
+        RestoreTerminal();
+        std::abort();
+    });
+    for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(s, OnFatalSignal);
+    raw(); // Ctrl-S and Ctrl-C reach the program as keys
+    noecho();
+    keypad(stdscr, TRUE);
+    nonl();
+    set_escdelay(25);
+    if (has_colors()) {
+        start_color();
+        sixteenColours = COLORS >= 16 && COLOR_PAIRS >= 129;
+        for (int bg = 0; bg < 8; ++bg) {
+            for (int fg = 0; fg < (sixteenColours ? 16 : 8); ++fg) {
+                short f = static_cast<short>(PcToCurses[fg & 7] + ((fg & 8) ? 8 : 0));
+                short pair = static_cast<short>(1 + bg * (sixteenColours ? 16 : 8) + fg);
+                if (pair < COLOR_PAIRS) init_pair(pair, f, PcToCurses[bg]);
+            }
+        }
+    }
+    hasBlink = (termattrs() & A_BLINK) != 0;
+    InstallSignalHandlers();
+    srand(static_cast<unsigned>(time(nullptr)));
+    Render(true);
+}
+
+TerminalPlatform::~TerminalPlatform() { RestoreTerminal(); }
+
+void TerminalPlatform::Render(bool force) {
+    if (!cursesActive) return;
+    if (!force && shownVersion_ == screen_.Version()) {
+        move(screen_.CursorRow() - 1, screen_.CursorCol() - 1);
+        refresh();
+        return;
+    }
+    shownVersion_ = screen_.Version();
+    if (LINES < ScreenRows || COLS < ScreenCols) {
+        erase();
+        mvaddstr(0, 0, "Please make this window at least 80 columns by 25 lines.");
+        refresh();
+        return;
+    }
+    for (int r = 1; r <= ScreenRows; ++r) {
+        for (int c = 1; c <= ScreenCols; ++c) {
+            const Cell& cell = screen_.At(c, r);
+            attr_t a = COLOR_PAIR(PairFor(cell.attr));
+            if (!sixteenColours && (cell.attr & 0x08)) a |= A_BOLD;
+            if (cell.attr & 0x80) a |= hasBlink ? A_BLINK : A_REVERSE;
+            wchar_t wc[2] = {static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp437ToUnicode(cell.ch)), 0};
+            cchar_t cc;
+            setcchar(&cc, wc, a, 0, nullptr);
+            mvadd_wch(r - 1, c - 1, &cc);
+        }
+    }
+    move(screen_.CursorRow() - 1, screen_.CursorCol() - 1);
+    refresh();
+}
+
+void TerminalPlatform::Present() { Render(false); }
+
+bool TerminalPlatform::Poll(int timeoutMs) {
+    timeout(timeoutMs);
+    wint_t ch;
+    int rc = get_wch(&ch);
+    if (rc == ERR) return false;
+    auto ext = [&](int code) {
+        keys_.push_back(0);
+        keys_.push_back(code);
+    };
+    if (rc == KEY_CODE_YES) {
+        switch (ch) {
+        case KEY_UP: ext(key::Up); break;
+        case KEY_DOWN: ext(key::Down); break;
+        case KEY_LEFT: ext(key::Left); break;
+        case KEY_RIGHT: ext(key::Right); break;
+        case KEY_HOME: case KEY_A1: ext(key::Home); break;
+        case KEY_END: case KEY_C1: ext(key::End); break;
+        case KEY_PPAGE: case KEY_A3: ext(key::PgUp); break;
+        case KEY_NPAGE: case KEY_C3: ext(key::PgDn); break;
+        case KEY_IC: ext(key::Ins); break;
+        case KEY_DC: ext(key::Del); break;
+        case KEY_B2: ext(key::Pad5); break;
+        case KEY_ENTER: keys_.push_back(key::Enter); break;
+        case KEY_BACKSPACE: keys_.push_back(key::Backspace); break;
+        case KEY_RESIZE: Render(true); return false;
+        default:
+            if (ch >= KEY_F(1) && ch <= KEY_F(10)) ext(key::F1 + static_cast<int>(ch - KEY_F(1)));
+            else return false;
+        }
+        return true;
+    }
+    if (ch == 3) { // Ctrl-C in raw mode
+        NoteSignal(SIGINT);
+        CheckSignals();
+    }
+    if (ch == '\n' || ch == '\r') ch = key::Enter;
+    if (ch == 127) ch = key::Backspace;
+    if (ch > 255) {
+        // A character outside the PC set: take its code page 437 form if there is one.
+        int found = '?';
+        for (int i = 32; i < 256; ++i)
+            if (Cp437ToUnicode(static_cast<uint8_t>(i)) == static_cast<char32_t>(ch)) found = i;
+        ch = static_cast<wint_t>(found);
+    }
+    keys_.push_back(static_cast<int>(ch));
+    return true;
+}
+
+int TerminalPlatform::ReadKey() {
+    Render(false);
+    while (keys_.empty()) {
+        CheckSignals();
+        Poll(100);
+    }
+    int k = keys_.front();
+    keys_.pop_front();
+    return k;
+}
+
+bool TerminalPlatform::KeyPressed() {
+    CheckSignals();
+    Render(false);
+    if (keys_.empty()) Poll(0);
+    return !keys_.empty();
+}
+
+void TerminalPlatform::Delay(int ms) {
+    Render(false);
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        CheckSignals();
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(50)));
+    }
+    CheckSignals();
+}
+
+ClockTime TerminalPlatform::TimeOfDay() {
+    timeval tv;
+    gettimeofday(&tv, nullptr);
+    std::tm tm;
+    time_t t = tv.tv_sec;
+    localtime_r(&t, &tm);
+    ClockTime c;
+    c.Hour = static_cast<int16_t>(tm.tm_hour);
+    c.Minute = static_cast<int16_t>(tm.tm_min);
+    c.Second = static_cast<int16_t>(tm.tm_sec);
+    c.Hundredths = static_cast<int16_t>(tv.tv_usec / 10000);
+    return c;
+}
+
+CalendarDate TerminalPlatform::Today() {
+    time_t t = time(nullptr);
+    std::tm tm;
+    localtime_r(&t, &tm);
+    return {static_cast<int16_t>(tm.tm_year + 1900), static_cast<int16_t>(tm.tm_mon + 1),
+            static_cast<int16_t>(tm.tm_mday)};
+}
+
+void TerminalPlatform::Randomize() {
+    auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    Seed(static_cast<uint32_t>(now ^ (now >> 32)));
+}
+
+void TerminalPlatform::Tone(int, int ms) {
+    if (cursesActive) beep();
+    Delay(ms);
+}
+
+std::string TerminalPlatform::DataFilePath(const std::string& name) {
+    std::string here = ResolvePath(name);
+    struct stat st;
+    if (::stat(here.c_str(), &st) == 0) return here;
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n > 0) {
+        buf[n] = 0;
+        std::string dir(buf);
+        dir = dir.substr(0, dir.rfind('/'));
+        for (const std::string& d : {dir, dir + "/../data", dir + "/../share/gogame"}) {
+            std::string p = ResolvePath(d + "/" + name);
+            if (::stat(p.c_str(), &st) == 0) return p;
+        }
+    }
+    std::string p = ResolvePath(std::string(GOGAME_DATA_DIR) + "/" + name);
+    if (::stat(p.c_str(), &st) == 0) return p;
+    return here;
+}
+
+} // namespace go

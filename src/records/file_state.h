@@ -1,0 +1,18 @@
+// The files the game keeps open: the game log, the save file and the stored
+// game being replayed.
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/text_file.h"
+
+namespace go {
+
+struct FileState {
+    TextFile GameLog;
+    TextFile SaveFile;
+    TextFile GameFile;
+    CalendarDate LogDate;     // the date read at start-up for the log header
+    bool LogHeaderWritten = false;
+};
+
+} // namespace go

@@ -1,0 +1,35 @@
+// Writing the game log.
+#include "records/game_log.h"
+
+#include "shell/game.h"
+
+namespace go {
+
+void OpenGameLog(Game& g) {
+    std::string path = g.plat.FilePath(GameLogName);
+    if (!g.files.GameLog.Rewrite(path))
+        throw FatalError("cannot create the game log " + path + ": " + g.files.GameLog.Error());
+    g.files.LogHeaderWritten = false;
+}
+
+static void EnsureHeader(Game& g) {
+    if (g.files.LogHeaderWritten) return;
+    g.files.LogHeaderWritten = true;
+    const CalendarDate& d = g.files.LogDate;
+    g.files.GameLog.WriteLn("******  Log of game played on " + std::to_string(d.Month) + " " +
+                            std::to_string(d.Day) + " " + std::to_string(d.Year) + "  ******");
+    g.files.GameLog.WriteLn();
+}
+
+void LogText(Game& g, const std::string& text) {
+    if (!g.LogOn || !g.files.GameLog.IsOpen()) return;
+    EnsureHeader(g);
+    g.files.GameLog.Write(text);
+    g.files.GameLog.Flush();
+}
+
+void LogLine(Game& g, const std::string& line) { LogText(g, line + "\n"); }
+
+void CloseGameLog(Game& g) { g.files.GameLog.Close(); }
+
+} // namespace go

@@ -1,0 +1,22 @@
+// The game log "GameLog.log": created or emptied at every start-up, written
+// only while logging is on.
+#pragma once
+
+#include <string>
+
+namespace go {
+
+struct Game;
+
+constexpr const char* GameLogName = "GameLog.log";
+
+// Creates or empties the log; a log that cannot be created stops the program.
+void OpenGameLog(Game& g);
+// Appends one line while LogOn; the log header goes first, the first time
+// anything is logged after a start-up.
+void LogLine(Game& g, const std::string& line);
+// Appends text without a line end while LogOn.
+void LogText(Game& g, const std::string& text);
+void CloseGameLog(Game& g);
+
+} // namespace go

@@ -1,0 +1,44 @@
+// Showing one section of the help file.
+#include "records/help_file.h"
+
+#include "platform/text_file.h"
+#include "shell/game.h"
+
+namespace go {
+
+void ShowHelpSection(Game& g, const std::string& name) {
+    TextScreen& s = g.scr();
+    g.plat.Delay(2000);
+    bool showing = false;
+    TextFile f;
+    if (!f.Reset(g.plat.DataFilePath(MessageFileName))) {
+        s.WriteLn("Cant find message file.  ");
+        g.plat.Delay(2000);
+        return;
+    }
+    while (!f.Eof()) {
+        std::string line = f.ReadLine(80);
+        if (!line.empty() && line[0] == '/') {
+            char d = line.size() > 1 ? line[1] : ' ';
+            if (d == 'C') {
+                s.ClrScr();
+            } else if (d == 'N') {
+                showing = line.substr(2, 15) == name;
+            } else if (d == 'P') {
+                if (showing) {
+                    s.Write("<Any key to continue>   ");
+                    int k = g.plat.ReadKey();
+                    if (k == 0) g.plat.ReadKey();
+                    s.Write("OK");
+                }
+            } else if (d == 'Q') {
+                if (showing) break;
+            }
+        } else if (showing) {
+            s.WriteLn(line);
+        }
+    }
+    f.Close();
+}
+
+} // namespace go

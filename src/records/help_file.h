@@ -1,0 +1,15 @@
+// The help texts: named sections of "MESSAGE.TXT" with directives for
+// clearing the screen and pausing.
+#pragma once
+
+#include <string>
+
+namespace go {
+
+struct Game;
+
+constexpr const char* MessageFileName = "MESSAGE.TXT";
+
+void ShowHelpSection(Game& g, const std::string& name);
+
+} // namespace go

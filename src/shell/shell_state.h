@@ -1,0 +1,72 @@
+// State of the game flow: players, header, clocks, menu choices and the
+// switches the turn loop and the machine move share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "board/board_state.h"
+#include "platform/platform.h"
+
+namespace go {
+
+using TimeRec = ClockTime;
+
+using PlayerKind = int16_t;
+constexpr PlayerKind Human = 7;
+constexpr PlayerKind OldFile = 8;
+constexpr PlayerKind Machine = 9;
+
+constexpr int HeaderFieldCount = 12;
+constexpr const char* HeaderKeys = "EDWBKTRSAUNC";
+constexpr int HeaderValueLength = 80;
+constexpr int HeaderLabelLength = 15;
+
+struct HeaderField {
+    char Key = ' ';
+    std::string Label; // at most HeaderLabelLength characters
+    std::string Value; // at most HeaderValueLength characters
+};
+// A value is empty when it has no characters or begins with a blank.
+inline bool ValueEmpty(const std::string& v) { return v.empty() || v[0] == ' '; }
+
+struct CornerFlags {
+    bool Done = false;
+    bool Taken = false;
+};
+
+struct ShellState {
+    int16_t ChoiceCode = 0;
+    PlayerKind BlackPlayer = Machine;
+    PlayerKind WhitePlayer = Machine;
+    TimeRec BlackTime;
+    TimeRec WhiteTime;
+    std::array<HeaderField, HeaderFieldCount + 1> GameHeader{}; // entries 1..12
+
+    // Initial menu.
+    int16_t InitialChoice = 0;
+    Colour AssignColour = Black;
+    int16_t Handicap = 0;
+    std::string GameDir = "gam\\";
+    std::string FileName;
+    std::string InputLine;
+    bool Saving = false;
+
+    // Turn loop.
+    int16_t MoveX = 0;
+    int16_t MoveY = 0;
+    int16_t MenuChoice = 0;
+    int16_t Lead = 0;
+    bool MachineMovePending = false;
+    bool ShowJoseki = false;
+    bool JosekiLoaded = false;
+    bool Beginning = false;
+    bool Sides_done = false;
+    std::array<CornerFlags, 4> Corners{};
+    TimeRec ClockNow;
+    TimeRec MoveStart;
+    int16_t ReplayCount = 0;
+};
+
+} // namespace go
