@@ -2,6 +2,8 @@
 // game being replayed.
 #pragma once
 
+#include <string>
+
 #include "platform/platform.h"
 #include "platform/text_file.h"
 
@@ -10,6 +12,7 @@ namespace go {
 struct FileState {
     TextFile GameLog;
     TextFile SaveFile;
+    std::string SavePath; // the name SaveFile is bound to
     TextFile GameFile;
     CalendarDate LogDate;     // the date read at start-up for the log header
     bool LogHeaderWritten = false;

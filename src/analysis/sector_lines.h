@@ -1,0 +1,18 @@
+// Sector lines: straight empty runs between two stones of the colour that
+// has just moved, free of the other side's link vias.
+#pragma once
+
+#include <cstdint>
+
+#include "analysis/analysis_state.h"
+
+namespace go {
+
+struct Game;
+
+void SectorLineStep(Game& g);
+void MarkSectorLines(Game& g);
+void FirstLineThrough(Game& g, const PackedPoint& p, int16_t& lineIdx, int16_t& ptIdx, LineRec& line);
+void NextLineThrough(Game& g, int16_t& lineIdx, int16_t& ptIdx, LineRec& line);
+
+} // namespace go

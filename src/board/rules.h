@@ -1,0 +1,37 @@
+// Move legality, stone placement, captures and the capture ring with the ko
+// rule; the flood fill of one chain that the analysis shares.
+#pragma once
+
+#include <cstdint>
+
+#include "analysis/analysis_state.h"
+#include "board/board_state.h"
+
+namespace go {
+
+struct Game;
+
+bool LegalMove(Game& g, int x, int y);
+bool IsKo(Game& g, int x, int y);
+void PlaceStone(Game& g, int x, int y);
+void RemoveCaptures(Game& g, int x, int y, bool show);
+void RestoreCaptures(Game& g);
+
+// The flood fill of the chain at p: its stones (from p, in discovery order),
+// distinct liberties and the distinct numbers of enemy units touching it.
+void GetUnit(Game& g, const PointRec& p, int16_t& stoneCount, PointList& stones, int16_t& libCount,
+             PointList& libs, int16_t& nbrCount, UnitList& nbrs);
+// The same from the first point (X outer, Y inner) whose UnitMap holds u.
+void GetUnitByNum(Game& g, int16_t u, int16_t& stoneCount, PointList& stones, int16_t& libCount,
+                  PointList& libs, int16_t& nbrCount, UnitList& nbrs);
+int CountLiberties(int x, int y, BoardMap map);
+bool InList(int v, const UnitList& list, int count);
+
+// Adds one entry to the capture ring (wrapping from the last index to 1).
+void AddCapture(BoardState& b, int16_t move, const PackedPoint& pos);
+
+// Checks the position: only stones and empty points, the border ring empty,
+// no chain without a liberty.  Returns an empty string when sound.
+std::string BoardProblem(const BoardState& b);
+
+} // namespace go

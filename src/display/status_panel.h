@@ -1,0 +1,18 @@
+// The status panel beside the board, the players lines, and the debug
+// renderings of the influence map.
+#pragma once
+
+#include <cstdint>
+
+#include "board/board_state.h"
+
+namespace go {
+
+struct Game;
+
+void StatusPanel(Game& g, int16_t lead);
+void PlayersLine(Game& g);
+void ShowNetInfluence(Game& g, const IntMap& map, bool toPrinter);
+void PrintInfluenceMap(Game& g, const IntMap& map);
+
+} // namespace go

@@ -1,0 +1,20 @@
+// The list of stored games "GAME.LST" and the file selection menu.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace go {
+
+struct Game;
+
+constexpr const char* GameListName = "GAME.LST";
+constexpr int MaxListedGames = 100;
+
+// Runs the menu; name is an entry of the list, "TEMPHIST", "TEMP", or a single
+// blank when the user gives up.
+void SelectGameFile(Game& g, std::string& name);
+void ShowFilePage(Game& g, const std::vector<std::string>& list, int top, int bottom, int current);
+void MoveFileHighlight(Game& g, const std::vector<std::string>& list, int top, int oldIdx, int newIdx);
+
+} // namespace go

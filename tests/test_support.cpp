@@ -1,0 +1,137 @@
+// Test helpers.
+#include "test_support.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/cp437.h"
+
+namespace go::test {
+
+void SetDiagram(Game& g, const std::vector<std::string>& rows) {
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y) g.b.BanMap(x, y) = Empty;
+    int n = static_cast<int>(rows.size());
+    for (int i = 0; i < n; ++i) {
+        int y = n - i;
+        int x = 0;
+        for (char c : rows[i]) {
+            if (c == ' ') continue;
+            ++x;
+            if (!OnBoard(x, y)) throw std::runtime_error("diagram leaves the board");
+            g.b.BanMap(x, y) = c == 'X' ? Black : c == 'O' ? White : Empty;
+        }
+    }
+}
+
+std::string BoardDiagram(const Game& g) {
+    std::string s;
+    for (int y = BoardSize; y >= 1; --y) {
+        for (int x = 1; x <= BoardSize; ++x) {
+            PosState p = g.b.BanMap(x, y);
+            s += p == Black ? 'X' : p == White ? 'O' : '.';
+        }
+        s += '\n';
+    }
+    return s;
+}
+
+Point P(const std::string& name) {
+    Point p;
+    std::string cols = "ABCDEFGHJKLMNOPQRST";
+    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(name.at(0))));
+    p.X = static_cast<int16_t>(cols.find(c) + 1);
+    p.Y = static_cast<int16_t>(std::stoi(name.substr(1)));
+    return p;
+}
+
+std::string ScreenRow(Game& g, int r) { return Cp437ToUtf8(g.scr().RowBytes(r)); }
+
+std::string ScreenText(Game& g) {
+    std::string s;
+    for (int r = 1; r <= ScreenRows; ++r) s += ScreenRow(g, r) + "\n";
+    return s;
+}
+
+bool RunResult::FinalHas(const std::string& text) const {
+    if (screens.empty()) return false;
+    for (const std::string& l : screens.back())
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+static std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+RunResult RunHeadless(const std::string& dir, const std::vector<std::string>& args) {
+    std::string outPath = dir + "/.stdout", errPath = dir + "/.stderr";
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        std::freopen(outPath.c_str(), "wb", stdout);
+        std::freopen(errPath.c_str(), "wb", stderr);
+        std::freopen("/dev/null", "rb", stdin);
+        std::vector<char*> argv;
+        std::string bin = GOGAME_BINARY;
+        std::string headless = "--headless";
+        argv.push_back(bin.data());
+        argv.push_back(headless.data());
+        std::vector<std::string> copy = args;
+        for (std::string& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(bin.c_str(), argv.data());
+        _exit(127);
+    }
+    int st = 0;
+    waitpid(pid, &st, 0);
+    RunResult r;
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    r.out = Slurp(outPath);
+    r.err = Slurp(errPath);
+    std::istringstream in(r.out);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("=== screen", 0) == 0) {
+            r.screens.emplace_back();
+            continue;
+        }
+        if (!r.screens.empty() && r.screens.back().size() < 25) r.screens.back().push_back(line);
+    }
+    return r;
+}
+
+std::string FreshDir(const std::string& name) {
+    const char* base = std::getenv("TEST_TMPDIR");
+    std::filesystem::path p = std::filesystem::path(base ? base : "/tmp") /
+                              ("gogame-test-" + std::to_string(getpid())) / name;
+    std::filesystem::remove_all(p);
+    std::filesystem::create_directories(p);
+    return p.string();
+}
+
+void CopyDataFile(const std::string& relPath, const std::string& dir) {
+    std::filesystem::path src = std::filesystem::path(GOGAME_SOURCE_DIR) / "data" / relPath;
+    std::filesystem::path dst = std::filesystem::path(dir) / relPath;
+    std::filesystem::create_directories(dst.parent_path());
+    std::filesystem::copy_file(src, dst, std::filesystem::copy_options::overwrite_existing);
+}
+
+std::string ReadFile(const std::string& path) { return Slurp(path); }
+
+void WriteFile(const std::string& path, const std::string& content) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+} // namespace go::test

@@ -1,0 +1,62 @@
+// Helpers shared by the tests: a fresh game on an in-memory screen, positions
+// written as diagrams, screen text, and running the real program headless.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/board_state.h"
+#include "platform/headless_platform.h"
+#include "shell/game.h"
+
+namespace go::test {
+
+// A game on a headless platform whose script holds the given keys (none by
+// default, so a read past them ends the program with ProgramExit{3}).
+struct TestGame {
+    explicit TestGame(const std::string& keys = "", HeadlessOptions opts = {})
+        : plat(ParseKeyScript(keys), opts), g(std::make_unique<Game>(plat)) {
+        for (int x = 1; x <= BoardSize; ++x)
+            for (int y = 1; y <= BoardSize; ++y) g->b.UnitMap(x, y) = -1;
+    }
+    Game& operator*() { return *g; }
+    Game* operator->() { return g.get(); }
+    HeadlessPlatform plat;
+    std::unique_ptr<Game> g;
+};
+
+// Sets BanMap from a diagram: "X" Black, "O" White, "." or "+" empty; blanks
+// are ignored.  The last line is row 1 and the first column is A, so a small
+// diagram describes the lower left corner; rows above it stay empty.
+void SetDiagram(Game& g, const std::vector<std::string>& rows);
+// The diagram of the whole board, row 19 first, in the same letters.
+std::string BoardDiagram(const Game& g);
+// Point from a name such as "D4" or "q16" (column letters without I).
+Point P(const std::string& name);
+
+// Screen row r (1..25) as UTF-8 text; the whole screen as 25 lines.
+std::string ScreenRow(Game& g, int r);
+std::string ScreenText(Game& g);
+
+// Result of running the real program with --headless in a directory.
+struct RunResult {
+    int status = -1;
+    std::string out; // standard output: the screen dumps
+    std::string err; // standard error: tones and errors
+    // The screens of the dumps, each 25 lines; the last one is the final screen.
+    std::vector<std::vector<std::string>> screens;
+    const std::vector<std::string>& Final() const { return screens.back(); }
+    // True when some line of the final screen contains text.
+    bool FinalHas(const std::string& text) const;
+};
+RunResult RunHeadless(const std::string& dir, const std::vector<std::string>& args);
+
+// A fresh empty directory under the test's temporary folder.
+std::string FreshDir(const std::string& name);
+// Copies a shipped data file (relative to data/) into dir.
+void CopyDataFile(const std::string& relPath, const std::string& dir);
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& content);
+
+} // namespace go::test
