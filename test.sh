@@ -5,7 +5,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=tools/need_packages.sh
 source "$here/tools/need_packages.sh"
-need_packages g++ cmake make libncurses-dev libgtest-dev tmux
+need_packages g++ cmake make libncurses-dev libgtest-dev tmux python3
 dir="${BUILD_DIR:-$here/build}"
 cmake -S "$here" -B "$dir" "$@" >/dev/null
 cmake --build "$dir" -j"$(nproc)"

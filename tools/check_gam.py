@@ -3,9 +3,9 @@
 
 Usage: check_gam.py FILE [FILE ...]
 
-For each file, prints "FILE: OK, N moves, C captures (B by Black, W by
-White), P passes, H handicap stones" or an error message with the line
-number.  Exits with status 1 if any file has a fault.
+For each file, prints "FILE: OK, N moves, C stones captured (by Black B,
+by White W), P passes, H handicap stones" or an error message with the
+line number.  The move count does not include handicap stones.  Exits with status 1 if any file has a fault.
 """
 
 import sys
@@ -38,19 +38,22 @@ class GamError(Exception):
 
 def split_lines(data):
     """Split bytes into lines. Accept CR LF or LF throughout, not mixed."""
-    if b"\r\n" in data:
-        ending = b"\r\n"
-        rest = data.replace(b"\r\n", b"")
-        if b"\n" in rest or b"\r" in rest:
-            raise GamError(0, "mixed line ends (CR LF and bare LF or CR)")
-    else:
-        ending = b"\n"
-        if b"\r" in data:
-            raise GamError(0, "bare CR found")
-    if not data.endswith(ending):
-        raise GamError(0, "file does not end with a line end")
-    lines = data[: -len(ending)].split(ending)
-    return lines
+    crlf = data.find(b"\r\n") >= 0
+    lines = data.split(b"\n")
+    if lines[-1] != b"":
+        raise GamError(len(lines), "file does not end with a line end")
+    lines.pop()
+    out = []
+    for i, line in enumerate(lines):
+        if crlf:
+            if not line.endswith(b"\r"):
+                raise GamError(i + 1, "line end is LF, expected CR LF "
+                               "as on the other lines")
+            line = line[:-1]
+        if b"\r" in line:
+            raise GamError(i + 1, "stray CR")
+        out.append(line)
+    return out
 
 
 def check_ascii(line_no, raw):
@@ -281,8 +284,8 @@ def main(argv):
             status = 1
             continue
         c = r["captures"]
-        print("%s: OK, %d moves, %d captures (B %d, W %d), %d passes, "
-              "%d handicap stones"
+        print("%s: OK, %d moves, %d stones captured (by Black %d, "
+              "by White %d), %d passes, %d handicap stones"
               % (path, r["moves"], c["B"] + c["W"], c["B"], c["W"],
                  r["passes"], r["handicap"]))
     return status
