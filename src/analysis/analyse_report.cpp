@@ -1,18 +1,386 @@
-// The analysis report.
+// The analysis report of a stored game and the timing of the analysis pass.
 #include "analysis/analyse_report.h"
 
+#include <cctype>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "analysis/goenvir.h"
+#include "board/rules.h"
+#include "platform/headless_platform.h"
+#include "records/record_file.h"
+#include "shell/game.h"
+#include "shell/stages.h"
 
 namespace go {
 
-int RunAnalyse(const std::string&, int) {
-    std::fprintf(stderr, "gogame: --analyse is not available in this build\n");
-    return 2;
+namespace {
+
+// Appends formatted text to out.
+template <typename... Args>
+void Put(std::string& out, const char* fmt, Args... args) {
+    char buf[256];
+    int n = std::snprintf(buf, sizeof buf, fmt, args...);
+    if (n > 0) out.append(buf, std::min<size_t>(static_cast<size_t>(n), sizeof buf - 1));
 }
 
+// Returns the two packed letters of a point given by its coordinates.
+std::string PackedText(int x, int y) {
+    if (x < 0 || x > BoardSize || y < 0 || y > BoardSize) return "??";
+    return Pack(x, y).Str();
+}
+
+// Appends the fields of one link in record order.
+void PutLink(std::string& out, const LinkRec& l) {
+    Put(out, "%c %d %d %s %s", l.Kind, l.UnitA, l.UnitB, l.StoneA.Str().c_str(), l.StoneB.Str().c_str());
+    for (int k = 1; k <= 4; ++k) Put(out, " %s", l.Vias[k].Str().c_str());
+    Put(out, " %d", l.Group);
+}
+
+// Appends a unit table with its heading.
+void PutUnits(std::string& out, const char* name, const UnitTable& units, int count) {
+    count = std::clamp(count, 0, MaxUnits);
+    Put(out, "%s %d\n", name, count);
+    out += "# i: Number Size Liberties Safety Xu Yu GrpNum MinX MaxX MaxY MinY Can_be_captured Can_escape\n";
+    for (int i = 1; i <= count; ++i) {
+        const UnitRec& u = units[i];
+        Put(out, "%d: %d %d %d %d %d %d %d %d %d %d %d %d %d\n", i, u.Number, u.Size, u.Liberties, u.Safety, u.Xu,
+            u.Yu, u.GrpNum, u.MinX, u.MaxX, u.MaxY, u.MinY, u.Can_be_captured ? 1 : 0, u.Can_escape ? 1 : 0);
+    }
+}
+
+// Appends a link table with its heading.
+void PutLinks(std::string& out, const char* name, const LinkTable& links, int count) {
+    count = std::clamp(count, 0, MaxLinks);
+    Put(out, "%s %d\n", name, count);
+    out += "# i: Kind UnitA UnitB StoneA StoneB Vias[1..4] Group\n";
+    for (int i = 1; i <= count; ++i) {
+        Put(out, "%d: ", i);
+        PutLink(out, links[i]);
+        out += "\n";
+    }
+}
+
+// Appends a group table with its heading.
+void PutGroups(std::string& out, const char* name, const GroupTable& groups, int count) {
+    count = std::clamp(count, 0, MaxGroups);
+    Put(out, "%s %d\n", name, count);
+    out += "# i: Owner Elem X Y Pnts Regions GroupSafety Vacancies Enemies MinX MaxX MaxY MinY VacancyPts[1..10]\n";
+    for (int i = 1; i <= count; ++i) {
+        const GroupRec& r = groups[i];
+        Put(out, "%d: %d %d %d %d %d %d %d %d %d %d %d %d %d", i, r.Owner, r.Elem, r.X, r.Y, r.Pnts, r.Regions,
+            r.GroupSafety, r.Vacancies, r.Enemies, r.MinX, r.MaxX, r.MaxY, r.MinY);
+        for (int k = 1; k <= 10; ++k) Put(out, " %s", PackedText(r.VacancyPts[k].X, r.VacancyPts[k].Y).c_str());
+        out += "\n";
+    }
+}
+
+// Makes the move at (x, y), or a pass for x = 0, after the stone has been
+// judged legal: placement, captures, move list, change of sides, move record.
+void MakeMove(Game& g, int x, int y, int16_t moveNum) {
+    BoardState& b = g.b;
+    Colour mover = b.SideToMove;
+    PlaceStone(g, x, y);
+    b.MoveNum = moveNum;
+    if (x != 0) RemoveCaptures(g, x, y, false);
+    RecordMove(b, x, y, mover == White ? 'W' : 'B');
+    if (mover == White) {
+        b.Opponent = White;
+        b.SideToMove = Black;
+        b.WhiteMoveNo = static_cast<int16_t>(b.BlackMoveNo + 1);
+    } else {
+        b.Opponent = Black;
+        b.SideToMove = White;
+        b.BlackMoveNo = static_cast<int16_t>(b.WhiteMoveNo + 1);
+    }
+    MakeMoveRec(b, x, y, b.Opponent, b.LastMove);
+}
+
+// The lines of the screen that hold text, for a message that stopped a pass.
+std::string ScreenLines(Game& g) {
+    std::string s;
+    for (int r = 1; r <= ScreenRows; ++r) {
+        std::string row = g.scr().RowBytes(r);
+        size_t end = row.find_last_not_of(' ');
+        if (end == std::string::npos) continue;
+        s += "  " + row.substr(0, end + 1) + "\n";
+    }
+    return s;
+}
+
+// A bench position: the stored game or random seed it comes from and the
+// number of moves played.
+struct BenchPosition {
+    std::string path; // empty for a random game
+    uint32_t seed = 0;
+    int moves = 0;
+};
+
+// Returns the folders of sample games beside the program.
+std::vector<std::filesystem::path> SampleGameFiles() {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return files;
+    for (const fs::path& dir : {exe.parent_path() / "data" / "gam", exe.parent_path().parent_path() / "data" / "gam"}) {
+        if (!fs::is_directory(dir, ec)) continue;
+        for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
+            std::string ext = e.path().extension().string();
+            std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+            if (e.is_regular_file(ec) && ext == ".GAM") files.push_back(e.path());
+        }
+        if (!files.empty()) break;
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Sets a game to the position of a bench entry.
+bool SetUpBenchPosition(Game& g, const BenchPosition& p) {
+    NewAnalysisGame(g);
+    if (!p.path.empty()) {
+        int played = 0;
+        std::string error;
+        return PlayStoredGame(g, p.path, p.moves, played, error);
+    }
+    std::mt19937 rng(p.seed);
+    for (int i = 0; i < p.moves; ++i) PlayRandomMove(g, rng, false);
+    return true;
+}
+
+} // namespace
+
+// Sets up a game as a new game starts: empty board, Black to move.
+void NewAnalysisGame(Game& g) {
+    ResetState(g);
+    for (int i = 1; i <= HeaderFieldCount; ++i) g.sh.GameHeader[i].Key = HeaderKeys[i - 1];
+    g.an.Game_stage = 0;
+}
+
+// Replays the first moves of a stored game as the turn loop replays them.
+bool PlayStoredGame(Game& g, const std::string& path, int moves, int& played, std::string& error) {
+    played = 0;
+    TextFile& f = g.files.GameFile;
+    if (!f.Reset(path)) {
+        error = "cannot open " + path + (f.Error().empty() ? "" : ": " + f.Error());
+        return false;
+    }
+    ReadGameHeader(g);
+    BoardState& b = g.b;
+    while (moves < 0 || played < moves) {
+        int16_t x = 0, y = 0;
+        std::string comment;
+        if (!ReadMoveLine(g, b.LastMove, x, y, comment)) break;
+        b.SideToMove = b.LastMove.ColourCh == 'W' ? White : Black;
+        if (b.LastMove.ColCh == 'X') {
+            x = 0;
+            y = 0;
+        } else if (!LegalMove(g, x, y)) {
+            error = path + ": stored move " + std::to_string(played + 1) + " \"" + b.LastMove.Text + "\" is not legal";
+            f.Close();
+            return false;
+        }
+        MakeMove(g, x, y, b.LastMove.MoveNo);
+        ++played;
+    }
+    f.Close();
+    return true;
+}
+
+// Plays one random legal move for the side to move, or passes.
+bool PlayRandomMove(Game& g, std::mt19937& rng, bool fillEyes) {
+    BoardState& b = g.b;
+    auto acceptable = [&](int x, int y) {
+        if (b.BanMap(x, y) != Empty) return false;
+        if (!fillEyes) {
+            bool eye = true;
+            for (int d = 0; d < 4 && eye; ++d) {
+                int nx = x + DirX[d], ny = y + DirY[d];
+                if (OnBoard(nx, ny) && b.BanMap(nx, ny) != b.SideToMove) eye = false;
+            }
+            if (eye) return false;
+        }
+        return LegalMove(g, x, y);
+    };
+    std::uniform_int_distribution<int> coord(1, BoardSize);
+    int mx = 0, my = 0;
+    for (int tries = 0; tries < 40 && mx == 0; ++tries) {
+        int x = coord(rng), y = coord(rng);
+        if (acceptable(x, y)) mx = x, my = y;
+    }
+    if (mx == 0) {
+        std::vector<Point> points;
+        for (int x = 1; x <= BoardSize; ++x)
+            for (int y = 1; y <= BoardSize; ++y)
+                if (acceptable(x, y)) points.push_back(Point{static_cast<int16_t>(x), static_cast<int16_t>(y)});
+        if (!points.empty()) {
+            std::uniform_int_distribution<size_t> pick(0, points.size() - 1);
+            Point p = points[pick(rng)];
+            mx = p.X;
+            my = p.Y;
+        }
+    }
+    MakeMove(g, mx, my, static_cast<int16_t>(b.MoveNum + 1));
+    return mx != 0;
+}
+
+// Runs the analysis pass as the machine would before its next move.
+void AnalysePosition(Game& g) {
+    GoEnvir(g);
+    GoEnvir(g);
+}
+
+// The analysis tables as plain text, one record a line.
+std::string AnalysisReport(Game& g) {
+    const AnalysisState& an = g.an;
+    std::string out;
+    Put(out, "Game_stage %d\n", an.Game_stage);
+    Put(out, "MovesPlayed %d\n", g.b.MoveListNext - 1);
+    Put(out, "SideToMove %s\n", g.b.SideToMove == White ? "White" : "Black");
+    PutUnits(out, "BlackUnits", an.BlackUnits, an.BlackUnitCount);
+    PutUnits(out, "WhiteUnits", an.WhiteUnits, an.WhiteUnitCount);
+    PutLinks(out, "BlackLinks", an.BlackLinks, an.BlackLinkCount);
+    PutLinks(out, "WhiteLinks", an.WhiteLinks, an.WhiteLinkCount);
+
+    int contested = std::clamp<int>(an.ContestedCount, 0, MaxContested);
+    Put(out, "Contested %d\n", contested);
+    out += "# i: BlackLink | WhiteLink\n";
+    for (int i = 1; i <= contested; ++i) {
+        Put(out, "%d: ", i);
+        PutLink(out, an.ContestedBlack[i]);
+        out += " | ";
+        PutLink(out, an.ContestedWhite[i]);
+        out += "\n";
+    }
+
+    int lines = 0;
+    for (int i = 1; i <= MaxSectorLines; ++i)
+        if (an.SectorLines[i].Owner != 0) ++lines;
+    Put(out, "SectorLines %d\n", lines);
+    out += "# i: Owner From To DX DY Len Points[1..Len-1]\n";
+    for (int i = 1; i <= MaxSectorLines; ++i) {
+        const LineRec& l = an.SectorLines[i];
+        if (l.Owner == 0) continue;
+        Put(out, "%d: %d %s %s %d %d %d", i, l.Owner, l.From.Str().c_str(), l.To.Str().c_str(), l.DX, l.DY, l.Len);
+        int n = std::clamp<int>(l.Len - 1, 0, MaxLineLen - 1);
+        for (int k = 1; k <= n; ++k) Put(out, " %s", l.Points[k].Str().c_str());
+        out += "\n";
+    }
+
+    PutGroups(out, "BlackGroups", an.BlackGroups, an.BlackGroupCount);
+    PutGroups(out, "WhiteGroups", an.WhiteGroups, an.WhiteGroupCount);
+
+    Put(out, "RegionCount %d\n", an.RegionCount);
+    int enclosed = std::clamp<int>(an.EnclosedRegions[0], 0, MaxRegions);
+    Put(out, "EnclosedRegions %d\n", enclosed);
+    for (int i = 1; i <= enclosed; ++i) Put(out, i % 20 == 0 || i == enclosed ? "%d\n" : "%d ", an.EnclosedRegions[i]);
+
+    Put(out, "EdgeOwner %d\n", EdgePointCount);
+    const int sides[5] = {1, 20, 38, 56, EdgePointCount + 1};
+    for (int s = 0; s < 4; ++s) {
+        Put(out, "%d..%d:", sides[s], sides[s + 1] - 1);
+        for (int i = sides[s]; i < sides[s + 1]; ++i) Put(out, " %d", an.EdgeOwner[i]);
+        out += "\n";
+    }
+    return out;
+}
+
+// A hash of Game_stage and the table counts (FNV-1a).
+uint32_t AnalysisSignature(const Game& g, uint32_t seed) {
+    const AnalysisState& an = g.an;
+    uint32_t h = seed ? seed : 2166136261u;
+    auto mix = [&](int v) {
+        for (int k = 0; k < 4; ++k) {
+            h ^= static_cast<uint32_t>(v >> (8 * k)) & 0xFF;
+            h *= 16777619u;
+        }
+    };
+    int lines = 0;
+    for (int i = 1; i <= MaxSectorLines; ++i)
+        if (an.SectorLines[i].Owner != 0) ++lines;
+    for (int v : {int(an.Game_stage), int(an.BlackUnitCount), int(an.WhiteUnitCount), int(an.BlackLinkCount),
+                  int(an.WhiteLinkCount), int(an.ContestedCount), lines, int(an.BlackGroupCount),
+                  int(an.WhiteGroupCount), int(an.RegionCount), int(an.EnclosedRegions[0])})
+        mix(v);
+    return h;
+}
+
+// Loads a stored game, plays its first moves, runs the analysis pass and
+// prints the tables.
+int RunAnalyse(const std::string& file, int moves) {
+    if (moves < -1) {
+        std::fprintf(stderr, "gogame: --move needs a number of moves of 0 or more\n");
+        return 1;
+    }
+    HeadlessPlatform plat({}, HeadlessOptions{});
+    auto g = std::make_unique<Game>(plat);
+    NewAnalysisGame(*g);
+    int played = 0;
+    std::string error;
+    try {
+        if (!PlayStoredGame(*g, plat.FilePath(file), moves, played, error)) {
+            std::fprintf(stderr, "gogame: %s\n", error.c_str());
+            return 1;
+        }
+        AnalysePosition(*g);
+    } catch (const ProgramExit&) {
+        // A consistency message waited for Enter, and there are no keys.
+        std::fprintf(stderr, "gogame: the analysis stopped at a consistency message:\n%s",
+                     ScreenLines(*g).c_str());
+        return 1;
+    }
+    std::string report = AnalysisReport(*g);
+    std::fwrite(report.data(), 1, report.size(), stdout);
+    return 0;
+}
+
+// Times the analysis pass on fixed positions and prints a signature of the
+// tables it builds.
 int RunBench() {
-    std::fprintf(stderr, "gogame: --bench is not available in this build\n");
-    return 2;
+    std::vector<BenchPosition> positions;
+    for (const std::filesystem::path& f : SampleGameFiles())
+        for (int m = 40; m <= 400; m += 40) positions.push_back({f.string(), 0, m});
+    bool samples = !positions.empty();
+    if (!samples)
+        for (uint32_t seed = 1; seed <= 8; ++seed)
+            for (int m = 40; m <= 160; m += 40) positions.push_back({"", seed, m});
+
+    HeadlessPlatform plat({}, HeadlessOptions{});
+    auto g = std::make_unique<Game>(plat);
+    constexpr int Repeats = 200;
+    uint32_t signature = 0;
+    double totalUs = 0;
+    int passes = 0, used = 0;
+    try {
+        for (const BenchPosition& p : positions) {
+            if (!SetUpBenchPosition(*g, p)) continue;
+            if (!p.path.empty() && g->b.MoveListNext - 1 < p.moves) continue; // the game is shorter
+            GoEnvir(*g); // gives Game_stage its value for this position
+            auto start = std::chrono::steady_clock::now();
+            for (int r = 0; r < Repeats; ++r) GoEnvir(*g);
+            auto end = std::chrono::steady_clock::now();
+            totalUs += std::chrono::duration<double, std::micro>(end - start).count();
+            passes += Repeats;
+            ++used;
+            signature = AnalysisSignature(*g, signature);
+        }
+    } catch (const ProgramExit&) {
+        std::fprintf(stderr, "gogame: the analysis stopped at a consistency message:\n%s",
+                     ScreenLines(*g).c_str());
+        return 1;
+    }
+    std::printf("Positions: %d (%s)\n", used, samples ? "sample games" : "random games");
+    std::printf("Passes: %d\n", passes);
+    std::printf("Total time: %.1f ms\n", totalUs / 1000.0);
+    std::printf("Per pass: %.1f us\n", passes ? totalUs / passes : 0.0);
+    std::printf("Signature: %08x\n", signature);
+    return 0;
 }
 
 } // namespace go

@@ -1,28 +1,40 @@
 // Drawing the board and its points.
 #include "display/board_draw.h"
 
+#include <utility>
+
 #include "shell/game.h"
 
 namespace go {
 
+// Returns the grid glyphs of an empty point: edges, corners and star points.
 std::string GridGlyphs(int x, int y) {
     auto s3 = [](int a, int b, int c) {
         return std::string{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)};
     };
     std::string s = s3(196, 197, 196);
-    if (x == 1 && y == 1) s = s3(32, 200, 205);
-    else if (x == 1 && y == 19) s = s3(32, 201, 205);
-    else if (x == 1) s = s3(32, 199, 196);
-    else if (x == 19 && y == 1) s = s3(205, 188, 32);
-    else if (x == 19 && y == 19) s = s3(205, 187, 32);
-    else if (x == 19) s = s3(196, 182, 32);
-    else if (y == 19) s = s3(205, 209, 205);
-    else if (y == 1) s = s3(205, 207, 205);
+    if (x == 1 && y == 1)
+        s = s3(32, 200, 205);
+    else if (x == 1 && y == 19)
+        s = s3(32, 201, 205);
+    else if (x == 1)
+        s = s3(32, 199, 196);
+    else if (x == 19 && y == 1)
+        s = s3(205, 188, 32);
+    else if (x == 19 && y == 19)
+        s = s3(205, 187, 32);
+    else if (x == 19)
+        s = s3(196, 182, 32);
+    else if (y == 19)
+        s = s3(205, 209, 205);
+    else if (y == 1)
+        s = s3(205, 207, 205);
     auto star = [](int v) { return v == 4 || v == 10 || v == 16; };
     if (star(x) && star(y)) s = s3(196, 249, 196);
     return s;
 }
 
+// Draws the cell of (x, y) from BanMap; a highlighted stone blinks.
 void DrawPoint(Game& g, int x, int y, bool highlight) {
     TextScreen& s = g.scr();
     PosState st = g.b.BanMap(x, y);
@@ -44,14 +56,19 @@ void DrawPoint(Game& g, int x, int y, bool highlight) {
     s.TextColor(15);
 }
 
-void DecodePoint(const PackedPoint& p, int16_t& x, int16_t& y) { UnpackPoint(p, x, y); }
+// Unpacks a packed point (19 for a letter outside PackLetters).
+void DecodePoint(const PackedPoint& p, int16_t& x, int16_t& y) {
+    UnpackPoint(p, x, y);
+}
 
+// Draws the cell of a packed point; a pass or no point draws nothing.
 void DrawPackedPoint(Game& g, const PackedPoint& p, bool highlight) {
     int16_t x, y;
     DecodePoint(p, x, y);
     if (OnBoard(x, y)) DrawPoint(g, x, y, highlight);
 }
 
+// Writes the row numbers left of the board and the column letters under it.
 void DrawCoordinates(Game& g) {
     TextScreen& s = g.scr();
     for (int i = 1; i <= BoardSize; ++i) {
@@ -62,6 +79,7 @@ void DrawCoordinates(Game& g) {
     }
 }
 
+// Clears the screen and draws all 361 points and the coordinates.
 void DrawBoard(Game& g) {
     g.scr().ClrScr();
     for (int x = 1; x <= BoardSize; ++x)
@@ -69,12 +87,14 @@ void DrawBoard(Game& g) {
     DrawCoordinates(g);
 }
 
+// Returns the column letter and the row in two characters: "Q16", "D 4".
 std::string PointText(const PackedPoint& p) {
     int16_t x, y;
     DecodePoint(p, x, y);
     return std::string(1, ColLetters[x]) + RightAlign(y, 2);
 }
 
+// Brackets the point with ">" and "<".
 void ShowCursor(Game& g, int x, int y) {
     TextScreen& s = g.scr();
     s.GotoXY(CellColumn(x), CellLine(y));
@@ -83,11 +103,13 @@ void ShowCursor(Game& g, int x, int y) {
     s.Write("<");
 }
 
+// Writes at most 8 characters from the first column of the cell.
 void WriteAtPoint(Game& g, int x, int y, const std::string& str) {
     g.scr().GotoXY(CellColumn(x), CellLine(y));
     g.scr().Write(str.substr(0, 8));
 }
 
+// Blanks a rectangle in the current colours and puts the cursor at its top left.
 void ClearRegion(Game& g, int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -99,6 +121,8 @@ void ClearRegion(Game& g, int x1, int y1, int x2, int y2) {
     s.GotoXY(x1, y1);
 }
 
+// Writes a time as [hh:]mm:ss with blanks for leading zeros; the minutes
+// always start at x + 3.
 void ShowTime(Game& g, const TimeRec& t, int x, int y) {
     TextScreen& s = g.scr();
     s.GotoXY(x, y);

@@ -8,6 +8,7 @@
 
 namespace go {
 
+// Blanks columns 1..19 of rows 1..16 and leaves the cursor at (1, 1).
 static void ClearMenuRegion(TextScreen& s) {
     for (int r = 1; r <= 16; ++r) {
         s.GotoXY(1, r);
@@ -16,12 +17,16 @@ static void ClearMenuRegion(TextScreen& s) {
     s.GotoXY(1, 1);
 }
 
+// Draws the menu items with the two switches as they stand.
 static void DrawDebugMenu(Game& g) {
     TextScreen& s = g.scr();
     ClearMenuRegion(s);
-    const char* lines[] = {"DEBUG displays:", "", "9- Show influnc", "8- Show state", "7- See log",
-                           "6- See unit tables", "5- Read in stuff", "4- Show links", "3- Show Groups",
-                           "2- Show unit nums", "1- Show Go-ban"};
+    const char* lines[] = {"DEBUG displays:",  "",
+                           "9- Show influnc",  "8- Show state",
+                           "7- See log",       "6- See unit tables",
+                           "5- Read in stuff", "4- Show links",
+                           "3- Show Groups",   "2- Show unit nums",
+                           "1- Show Go-ban"};
     int row = 1;
     for (const char* l : lines) {
         s.GotoXY(1, row++);
@@ -35,9 +40,12 @@ static void DrawDebugMenu(Game& g) {
     s.Write("P- Log position");
     row++;
     s.GotoXY(1, row);
-    s.Write("0- Ret   Choice? ");
+    s.WriteLn("0- Ret   Choice? ");
+    s.WriteLn();
 }
 
+// Runs the debug menu until "0": digits open displays, "d" and "l" flip the
+// switches, "p" logs the position.
 void DebugMenu(Game& g) {
     TextScreen& s = g.scr();
     s.ClrScr();

@@ -1,0 +1,420 @@
+// Links: the seven shapes between stones of two units of one colour, the
+// three edge links from a stone to the board edge, and the contested pairs
+// of a Black and a White link that share a via point.
+#include "analysis/links.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "board/geometry.h"
+#include "board/rules.h"
+#include "shell/game.h"
+
+namespace go {
+
+namespace {
+
+// The knight and large-knight steps (p, q) in the order their vias are kept.
+struct Step {
+    int p, q;
+};
+constexpr std::array<Step, 2> KnightSteps{{{1, 0}, {1, 1}}};
+constexpr std::array<Step, 4> LargeKnightSteps{{{1, 0}, {1, 1}, {2, 0}, {2, 1}}};
+
+// Tells whether a link record is the blank one.
+bool IsBlank(const LinkRec& l) {
+    if (l.Kind != 'X' || l.UnitA != 0 || l.UnitB != 0 || l.Group != 0) return false;
+    if (!(l.StoneA == NoPoint) || !(l.StoneB == NoPoint)) return false;
+    for (const PackedPoint& v : l.Vias)
+        if (!(v == NoPoint)) return false;
+    return true;
+}
+
+// Blanks a link table: its valid entries and any entries left beyond the
+// count (the tables are filled from 1, so the first blank one ends them).
+void ClearTable(LinkTable& t, int count) {
+    for (int i = 1; i <= MaxLinks; ++i) {
+        if (i > count && IsBlank(t[i])) break;
+        t[i] = EmptyLinkRec;
+    }
+}
+
+// Tells whether a via slot holds a point.
+bool UsedVia(const PackedPoint& v) {
+    return v.X != 'x';
+}
+
+// The stone pair a shape test looks at, and the work map it reads.
+struct ShapeTest {
+    const BoardMap& map;
+    int ax, ay, bx, by;
+    PosState own;
+
+    bool IsEmpty(int x, int y) const { return map(x, y) == Empty; }
+    bool IsOwn(int x, int y) const { return map(x, y) == own; }
+    // Swaps the stones unless the condition holds.
+    void OrderBy(bool keep) {
+        if (keep) return;
+        std::swap(ax, bx);
+        std::swap(ay, by);
+    }
+};
+
+// Stores the via points of a link from slot 1.
+void SetVias(LinkRec& l, std::initializer_list<PackedPoint> vias) {
+    int k = 1;
+    for (const PackedPoint& v : vias) l.Vias[k++] = v;
+}
+
+// Recognises a bamboo joint: two stones two apart on a line and a side pair
+// beside them, both middle points empty (the later variant wins).
+bool BambooShape(ShapeTest t, LinkRec& l) {
+    bool found = false;
+    if (t.ax == t.bx && std::abs(t.by - t.ay) == 2) {
+        t.OrderBy(t.ay < t.by);
+        const int x = t.ax, y = t.ay;
+        if (t.IsEmpty(x, y + 1) && t.IsEmpty(x + 1, y + 1) && t.IsOwn(x + 1, y + 2) &&
+            t.IsOwn(x + 1, y)) {
+            SetVias(l, {Pack(x, y + 1), Pack(x + 1, y + 1)});
+            found = true;
+        }
+        if (t.IsEmpty(x, y + 1) && t.IsEmpty(x - 1, y + 1) && t.IsOwn(x - 1, y + 2) &&
+            t.IsOwn(x - 1, y)) {
+            SetVias(l, {Pack(x, y + 1), Pack(x - 1, y + 1)});
+            found = true;
+        }
+    } else if (t.ay == t.by && std::abs(t.bx - t.ax) == 2) {
+        t.OrderBy(t.ax < t.bx);
+        const int x = t.ax, y = t.ay;
+        if (t.IsEmpty(x + 1, y) && t.IsEmpty(x + 1, y + 1) && t.IsOwn(x + 2, y + 1) &&
+            t.IsOwn(x, y + 1)) {
+            SetVias(l, {Pack(x + 1, y), Pack(x + 1, y + 1)});
+            found = true;
+        }
+        if (t.IsEmpty(x + 1, y) && t.IsEmpty(x + 1, y - 1) && t.IsOwn(x + 2, y - 1) &&
+            t.IsOwn(x, y - 1)) {
+            SetVias(l, {Pack(x + 1, y), Pack(x + 1, y - 1)});
+            found = true;
+        }
+    }
+    if (found) l.Kind = 'B';
+    return found;
+}
+
+// Recognises diagonal neighbours: "C" with both crossing points empty, "H"
+// with exactly one.
+bool DiagonalShape(const ShapeTest& t, LinkRec& l) {
+    if (std::abs(t.bx - t.ax) != 1 || std::abs(t.by - t.ay) != 1) return false;
+    const bool e1 = t.IsEmpty(t.ax, t.by);
+    const bool e2 = t.IsEmpty(t.bx, t.ay);
+    if (e1 && e2) {
+        l.Kind = 'C';
+        SetVias(l, {Pack(t.ax, t.by), Pack(t.bx, t.ay)});
+        return true;
+    }
+    if (e1 || e2) {
+        l.Kind = 'H';
+        SetVias(l, {e1 ? Pack(t.ax, t.by) : Pack(t.bx, t.ay)});
+        return true;
+    }
+    return false;
+}
+
+// Recognises a one-point jump with its middle point empty.
+bool JumpShape(ShapeTest t, LinkRec& l) {
+    if (t.ax == t.bx && std::abs(t.by - t.ay) == 2) {
+        t.OrderBy(t.ay < t.by);
+        if (!t.IsEmpty(t.ax, t.ay + 1)) return false;
+        SetVias(l, {Pack(t.ax, t.ay + 1)});
+    } else if (t.ay == t.by && std::abs(t.bx - t.ax) == 2) {
+        t.OrderBy(t.ax < t.bx);
+        if (!t.IsEmpty(t.ax + 1, t.ay)) return false;
+        SetVias(l, {Pack(t.ax + 1, t.ay)});
+    } else {
+        return false;
+    }
+    l.Kind = 'I';
+    return true;
+}
+
+// Checks the points of a knight-like shape, stepping along the long side of
+// its box with sign s, and keeps them as vias when all are empty.
+template <size_t N>
+bool SteppedShape(const ShapeTest& t, const std::array<Step, N>& steps, bool alongX, int s,
+                  char kind, LinkRec& l) {
+    std::array<PackedPoint, N> vias;
+    for (size_t k = 0; k < N; ++k) {
+        const int x = alongX ? t.ax + steps[k].p * s : t.ax + steps[k].q;
+        const int y = alongX ? t.ay + steps[k].q : t.ay + steps[k].p * s;
+        if (!t.IsEmpty(x, y)) return false;
+        vias[k] = Pack(x, y);
+    }
+    for (size_t k = 0; k < N; ++k) l.Vias[k + 1] = vias[k];
+    l.Kind = kind;
+    return true;
+}
+
+// Recognises a knight's move ("K", long side 2) or a large knight's move
+// ("O", long side 3) with the points of its box between the stones empty.
+template <size_t N>
+bool KnightShape(ShapeTest t, const std::array<Step, N>& steps, int longSide, char kind,
+                 LinkRec& l) {
+    if (std::abs(t.bx - t.ax) == longSide && std::abs(t.by - t.ay) == 1) {
+        t.OrderBy(t.ay < t.by);
+        return SteppedShape(t, steps, true, t.bx > t.ax ? 1 : -1, kind, l);
+    }
+    if (std::abs(t.bx - t.ax) == 1 && std::abs(t.by - t.ay) == longSide) {
+        t.OrderBy(t.ax < t.bx);
+        return SteppedShape(t, steps, false, t.by > t.ay ? 1 : -1, kind, l);
+    }
+    return false;
+}
+
+// Recognises a two-point jump with both points between the stones empty.
+bool TwoJumpShape(ShapeTest t, LinkRec& l) {
+    if (t.ax == t.bx && std::abs(t.by - t.ay) == 3) {
+        t.OrderBy(t.ay < t.by);
+        if (!t.IsEmpty(t.ax, t.ay + 1) || !t.IsEmpty(t.ax, t.ay + 2)) return false;
+        SetVias(l, {Pack(t.ax, t.ay + 1), Pack(t.ax, t.ay + 2)});
+    } else if (t.ay == t.by && std::abs(t.bx - t.ax) == 3) {
+        t.OrderBy(t.ax < t.bx);
+        if (!t.IsEmpty(t.ax + 1, t.ay) || !t.IsEmpty(t.ax + 2, t.ay)) return false;
+        SetVias(l, {Pack(t.ax + 1, t.ay), Pack(t.ax + 2, t.ay)});
+    } else {
+        return false;
+    }
+    l.Kind = 'N';
+    return true;
+}
+
+// Tries the shapes of one distance on stones a and b of colour c.
+bool MatchShape(const BoardMap& map, Colour c, int dist, const PointRec& a, const PointRec& b,
+                LinkRec& l) {
+    const ShapeTest t{map, a.X, a.Y, b.X, b.Y, c};
+    switch (dist) {
+    case 2:
+        return BambooShape(t, l) || DiagonalShape(t, l) || JumpShape(t, l);
+    case 3:
+        return KnightShape(t, KnightSteps, 2, 'K', l) || TwoJumpShape(t, l);
+    case 4:
+        return KnightShape(t, LargeKnightSteps, 3, 'O', l);
+    default:
+        return false;
+    }
+}
+
+// The stones of one unit, as GetUnitByNum lists them.
+struct UnitStones {
+    const PointRec* stones = nullptr;
+    int count = 0;
+};
+
+// Finds the links between the stones of units a and b: all distance-2 links
+// first, then distance 3, then 4; a via once used is not empty for the rest
+// of the pair.
+void LinkStones(Game& g, Colour c, int16_t a, UnitStones sa, int16_t b, UnitStones sb) {
+    BoardMap& work = g.b.TempMap;
+    work = g.b.BanMap;
+    for (int dist = 2; dist <= 4; ++dist) {
+        for (int i = 1; i <= sa.count; ++i) {
+            const PointRec& sta = sa.stones[i];
+            for (int j = 1; j <= sb.count; ++j) {
+                const PointRec& stb = sb.stones[j];
+                int16_t d = 0, dx = 0, dy = 0;
+                Separation(sta, stb, d, dx, dy);
+                if (d != dist) continue;
+                LinkRec l = EmptyLinkRec;
+                if (!MatchShape(work, c, dist, sta, stb, l)) continue;
+                l.UnitA = a;
+                l.UnitB = b;
+                PackRec(sta, l.StoneA);
+                PackRec(stb, l.StoneB);
+                AddLink(g, c, l);
+                for (int k = 1; k <= 4; ++k) {
+                    if (!UsedVia(l.Vias[k])) continue;
+                    int16_t vx = 0, vy = 0;
+                    UnpackPoint(l.Vias[k], vx, vy);
+                    work(vx, vy) = MarkM;
+                }
+            }
+        }
+    }
+}
+
+// Stone lists of the units of one colour, fetched once per unit while the
+// links of that colour are built (the position does not change meanwhile).
+class StoneCache {
+  public:
+    explicit StoneCache(Game& g) : g_(g) { offset_.fill(-1); }
+
+    // Gives the stones of the unit at index i of the table, number u; false
+    // when the store has no room left for them.
+    bool Get(int i, int16_t u, UnitStones& out) {
+        if (offset_[i] < 0) {
+            int16_t sc = 0, lc = 0, nc = 0;
+            GetUnitByNum(g_, u, sc, stones_, lc, libs_, nc, nbrs_);
+            const int count = std::clamp<int>(sc, 0, MaxChainPoints);
+            // store_[offset] plays the unused entry 0 of the list.
+            if (used_ + count + 1 > static_cast<int>(store_.size())) return false;
+            std::copy(stones_.begin() + 1, stones_.begin() + 1 + count, store_.begin() + used_ + 1);
+            offset_[i] = used_;
+            size_[i] = count;
+            used_ += count + 1;
+        }
+        out = UnitStones{&store_[offset_[i]], size_[i]};
+        return true;
+    }
+
+  private:
+    Game& g_;
+    std::array<int, MaxUnits + 1> offset_;
+    std::array<int, MaxUnits + 1> size_{};
+    // Each stone is in one unit: the stones and one header per unit fit.
+    std::array<PointRec, 2 * (MaxChainPoints + 1)> store_;
+    int used_ = 0;
+    PointList stones_, libs_;
+    UnitList nbrs_;
+};
+
+// Builds the edge link from (x, y) toward the edge, l points long, when the
+// stone is of colour c and nothing stands between it and the edge.
+void EdgeLink(Game& g, Colour c, int x, int y, int dx, int dy, int l, char kind) {
+    const IntMap& um = g.b.UnitMap;
+    const int16_t u = um(x, y);
+    if (u <= 0 || (u % 2 != 0) != (c == Black)) return;
+    for (int k = 1; k <= l; ++k)
+        if (um(x + k * dx, y + k * dy) > 0) return;
+    LinkRec link = EmptyLinkRec;
+    link.Kind = kind;
+    link.UnitA = u;
+    link.UnitB = 0;
+    PackPoint(x, y, link.StoneA);
+    for (int k = 1; k <= l; ++k) PackPoint(x + k * dx, y + k * dy, link.Vias[k]);
+    AddLink(g, c, link);
+}
+
+} // namespace
+
+// Rebuilds both colours' link tables and then the contested pairs.
+void LinksStep(Game& g) {
+    AnalysisState& an = g.an;
+    ClearTable(an.BlackLinks, an.BlackLinkCount);
+    ClearTable(an.WhiteLinks, an.WhiteLinkCount);
+    an.BlackLinkCount = 0;
+    an.WhiteLinkCount = 0;
+    BuildLinks(g, Black);
+    BuildLinks(g, White);
+    FindContested(g);
+}
+
+// Finds all links of colour c: between every two units whose extents lie
+// within 4 of each other (the earlier unit of the scan as UnitA), then to
+// the edges; then takes the count copy.
+void BuildLinks(Game& g, Colour c) {
+    AnalysisState& an = g.an;
+    const UnitTable& units = c == Black ? an.BlackUnits : an.WhiteUnits;
+    const int n = std::clamp<int>(c == Black ? an.BlackUnitCount : an.WhiteUnitCount, 0, MaxUnits);
+    StoneCache cache(g);
+    for (int i = 1; i <= n - 1; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+            if (BoxGap(units[i], units[j]) > 4) continue;
+            UnitStones sa, sb;
+            if (!cache.Get(i, units[i].Number, sa) || !cache.Get(j, units[j].Number, sb)) {
+                LinkUnits(g, c, units[i].Number, units[j].Number);
+                continue;
+            }
+            if (sa.count > 0 && sb.count > 0)
+                LinkStones(g, c, units[i].Number, sa, units[j].Number, sb);
+        }
+    }
+    EdgeLinks(g, c);
+    if (c == Black)
+        an.BlackLinkCountCopy = an.BlackLinkCount;
+    else
+        an.WhiteLinkCountCopy = an.WhiteLinkCount;
+}
+
+// Finds the links between the stones of units a and b of colour c.
+void LinkUnits(Game& g, Colour c, int16_t a, int16_t b) {
+    PointList stonesA, stonesB, libs;
+    UnitList nbrs;
+    int16_t ca = 0, cb = 0, lc = 0, nc = 0;
+    GetUnitByNum(g, a, ca, stonesA, lc, libs, nc, nbrs);
+    GetUnitByNum(g, b, cb, stonesB, lc, libs, nc, nbrs);
+    if (ca <= 0 || cb <= 0) return;
+    LinkStones(g, c, a, UnitStones{stonesA.data(), std::min<int>(ca, MaxChainPoints)}, b,
+               UnitStones{stonesB.data(), std::min<int>(cb, MaxChainPoints)});
+}
+
+// Returns the gap between the extents of two units (0 when they overlap or
+// touch in both directions).
+int BoxGap(const UnitRec& u1, const UnitRec& u2) {
+    return std::max(
+        {0, u2.MinX - u1.MaxX, u1.MinX - u2.MaxX, u1.MinY - u2.MaxY, u2.MinY - u1.MaxY});
+}
+
+// Appends a link to colour c's table; a full table keeps what it holds.
+void AddLink(Game& g, Colour c, const LinkRec& l) {
+    LinkTable& t = c == Black ? g.an.BlackLinks : g.an.WhiteLinks;
+    int16_t& count = c == Black ? g.an.BlackLinkCount : g.an.WhiteLinkCount;
+    if (count < 0 || count >= MaxLinks) return;
+    ++count;
+    t[count] = l;
+}
+
+// Finds the edge links of colour c: from stones on the 2nd, 3rd and 4th
+// lines ("E", "J", "S") with nothing between them and the edge, side by
+// side (south, north, west, east), one link per stone and side.
+void EdgeLinks(Game& g, Colour c) {
+    static constexpr char Kinds[] = {' ', 'E', 'J', 'S'};
+    for (int l = 1; l <= 3; ++l) {
+        const char kind = Kinds[l];
+        for (int x = l + 1; x <= 19 - l; ++x) EdgeLink(g, c, x, l + 1, 0, -1, l, kind);
+        for (int x = l + 1; x <= 19 - l; ++x) EdgeLink(g, c, x, 19 - l, 0, 1, l, kind);
+        for (int y = l + 1; y <= 19 - l; ++y) EdgeLink(g, c, l + 1, y, -1, 0, l, kind);
+        for (int y = l + 1; y <= 19 - l; ++y) EdgeLink(g, c, 19 - l, y, 1, 0, l, kind);
+    }
+}
+
+// Finds the contested pairs: for each via of each Black link, the first
+// White link that has the same via; at most MaxContested pairs.
+void FindContested(Game& g) {
+    AnalysisState& an = g.an;
+    for (int i = 1; i <= MaxContested; ++i) {
+        an.ContestedBlack[i] = EmptyLinkRec;
+        an.ContestedWhite[i] = EmptyLinkRec;
+    }
+    an.ContestedCount = 0;
+    const int nb = an.BlackLinkCount;
+    const int nw = an.WhiteLinkCount;
+    if (nb <= 0 || nb > MaxLinks || nw <= 0 || nw > MaxLinks) return;
+    for (int i = 1; i <= nb; ++i) {
+        const LinkRec& bl = an.BlackLinks[i];
+        for (int k = 1; k <= 4; ++k) {
+            const PackedPoint& via = bl.Vias[k];
+            if (!UsedVia(via)) continue;
+            for (int j = 1; j <= nw; ++j) {
+                const LinkRec& wl = an.WhiteLinks[j];
+                bool found = false;
+                for (int m = 1; m <= 4; ++m) {
+                    if (!UsedVia(wl.Vias[m]) || !(wl.Vias[m] == via)) continue;
+                    found = true;
+                    ++an.ContestedCount;
+                    an.ContestedBlack[an.ContestedCount] = bl;
+                    an.ContestedWhite[an.ContestedCount] = wl;
+                    if (an.ContestedCount >= MaxContested) return;
+                }
+                if (found) break;
+            }
+        }
+    }
+}
+
+// Sets a link record to the blank one.
+void ClearLink(LinkRec& l) {
+    l = EmptyLinkRec;
+}
+
+} // namespace go

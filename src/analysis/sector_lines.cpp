@@ -1,0 +1,146 @@
+// Sector lines: straight empty runs between two stones of the colour that
+// has just moved, free of the other side's link vias, and the search for the
+// lines that pass through a point.
+#include "analysis/sector_lines.h"
+
+#include "board/geometry.h"
+#include "display/keys.h"
+#include "display/overlays.h"
+#include "records/game_log.h"
+#include "shell/game.h"
+
+namespace go {
+
+namespace {
+
+// Returns the number of path points of a line, kept inside its Points array.
+int PathCount(const LineRec& line) {
+    int n = line.Len - 1;
+    if (n < 0) return 0;
+    return n > MaxLineLen - 1 ? MaxLineLen - 1 : n;
+}
+
+// Searches entries from..50 for a line whose path holds the search key.
+void SearchLines(Game& g, int from, int16_t& lineIdx, int16_t& ptIdx, LineRec& line) {
+    AnalysisState& an = g.an;
+    lineIdx = 0;
+    if (from < 1) from = 1;
+    for (int i = from; i <= MaxSectorLines; ++i) {
+        const LineRec& l = an.SectorLines[i];
+        if (l.Owner == 0 || l.Len <= 0) continue;
+        int n = PathCount(l);
+        for (int k = 1; k <= n; ++k) {
+            if (l.Points[k] == an.LineSearchKey) {
+                lineIdx = static_cast<int16_t>(i);
+                ptIdx = static_cast<int16_t>(k);
+                line = l;
+                an.LineSearchCursor = static_cast<int16_t>(i);
+                return;
+            }
+        }
+    }
+}
+
+} // namespace
+
+// Rebuilds the sector lines of the colour that has just moved.
+void SectorLineStep(Game& g) {
+    BoardState& b = g.b;
+    AnalysisState& an = g.an;
+    const Colour s = b.SideToMove;
+    const Colour o = b.Opponent;
+
+    for (LineRec& l : an.SectorLines) l = LineRec{};
+
+    int n = 0;
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y)
+            if (b.BanMap(x, y) == o) an.StoneList[++n] = Pack(x, y); // at most 361 of 362 slots
+
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y) b.TempMap(x, y) = Empty;
+    const LinkTable& links = s == Black ? an.BlackLinks : an.WhiteLinks;
+    int linkCount = s == Black ? an.BlackLinkCountCopy : an.WhiteLinkCountCopy;
+    if (linkCount > MaxLinks) linkCount = MaxLinks;
+    for (int j = 1; j <= linkCount; ++j)
+        for (int k = 1; k <= 4; ++k) {
+            const PackedPoint& v = links[j].Vias[k];
+            if (v.X == 'x') continue;
+            int16_t vx, vy;
+            UnpackPoint(v, vx, vy);
+            b.TempMap(vx, vy) = MarkM;
+        }
+
+    int count = 0;
+    for (int i = 1; i < n; ++i) {
+        int16_t ix, iy;
+        UnpackPoint(an.StoneList[i], ix, iy);
+        for (int j = i + 1; j <= n; ++j) {
+            int16_t jx, jy;
+            UnpackPoint(an.StoneList[j], jx, jy);
+            // Calc_line refuses a line longer than 10, and only lines longer
+            // than 4 (or the diagonal (+2, +2)) are kept: pairs outside that
+            // range are passed over without building their line.
+            int dx = jx - ix, dy = jy - iy;
+            int dist = (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);
+            if (dist > MaxLineLen || dist < 4 || (dist == 4 && dx != dy)) continue;
+            LineRec line;
+            if (!Calc_line(g, an.StoneList[i], an.StoneList[j], b.BanMap, line)) continue;
+            if (!(line.Len > 4 || (line.Len == 4 && line.DX == line.DY))) continue;
+            int pathCount = PathCount(line);
+            bool free = true;
+            for (int k = 1; k <= pathCount && free; ++k) {
+                int16_t px, py;
+                UnpackPoint(line.Points[k], px, py);
+                if (b.TempMap(px, py) != Empty) free = false;
+            }
+            if (!free) continue;
+            if (g.DebugOn) {
+                MarkLine(g, line.Points, pathCount, " s ", 7);
+                Wait(g, g.LastKey);
+                UnmarkLine(g, line.Points, pathCount);
+            }
+            if (count < MaxSectorLines) ++count; // the 51st and later lines replace entry 50
+            line.Owner = o;
+            an.SectorLines[count] = line;
+        }
+    }
+
+    if (g.LogOn)
+        LogLine(g, std::string(o == Black ? "Black sector lines: " : "White sector lines: ") + RightAlign(count, 3) +
+                       " found.");
+}
+
+// Marks the path points of the sector lines of the colour that has just moved
+// in ScratchMap.
+void MarkSectorLines(Game& g) {
+    BoardState& b = g.b;
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y) b.ScratchMap(x, y) = Empty;
+    for (int i = 1; i <= MaxSectorLines; ++i) {
+        const LineRec& l = g.an.SectorLines[i];
+        if (l.Owner != b.Opponent) continue;
+        int n = PathCount(l);
+        for (int k = 1; k <= n; ++k) {
+            int16_t px, py;
+            UnpackPoint(l.Points[k], px, py);
+            b.ScratchMap(px, py) = MarkM;
+        }
+    }
+}
+
+// Finds the first sector line whose path holds p and remembers p for the
+// following searches.
+void FirstLineThrough(Game& g, const PackedPoint& p, int16_t& lineIdx, int16_t& ptIdx, LineRec& line) {
+    g.an.LineSearchKey = p;
+    g.an.LineSearchCursor = 0;
+    SearchLines(g, 1, lineIdx, ptIdx, line);
+}
+
+// Finds the next sector line through the remembered point after the last one
+// found.
+void NextLineThrough(Game& g, int16_t& lineIdx, int16_t& ptIdx, LineRec& line) {
+    SearchLines(g, g.an.LineSearchCursor + 1, lineIdx, ptIdx, line);
+}
+
+} // namespace go

@@ -1,0 +1,141 @@
+// Units (chains of stones) with their liberties, numbered by colour parity:
+// Black units 1, 3, 5, ..., White units 2, 4, 6, ...; and the neighbour-count
+// maps of every point.
+#include "analysis/units.h"
+
+#include <array>
+
+#include "board/rules.h"
+#include "shell/game.h"
+
+namespace go {
+
+namespace {
+
+// Tells whether a unit number belongs to colour c (odd for Black).
+bool HasParity(int16_t number, Colour c) {
+    return (number % 2 != 0) == (c == Black);
+}
+
+} // namespace
+
+// Counts, for every point, its empty, opponent and side-to-move neighbours.
+void CountNeighbours(Game& g) {
+    const BoardState& b = g.b;
+    AnalysisState& an = g.an;
+    for (int x = 1; x <= BoardSize; ++x) {
+        for (int y = 1; y <= BoardSize; ++y) {
+            int16_t empty = 0, opp = 0, side = 0;
+            for (int d = 0; d < 4; ++d) {
+                const int nx = x + DirX[d];
+                const int ny = y + DirY[d];
+                if (!OnBoard(nx, ny)) continue;
+                const PosState s = b.BanMap(nx, ny);
+                if (s == Empty) ++empty;
+                if (s == b.Opponent) ++opp;
+                if (s == b.SideToMove) ++side;
+            }
+            an.EmptyNbrMap(x, y) = empty;
+            an.OpponentNbrMap(x, y) = opp;
+            an.SideToMoveNbrMap(x, y) = side;
+        }
+    }
+}
+
+// Rebuilds the unit table of colour c and c's numbers in UnitMap, numbering
+// the units in scan order (X outer, Y inner) from their first stone.
+void BuildUnits(Game& g, Colour c) {
+    BoardState& b = g.b;
+    AnalysisState& an = g.an;
+    UnitTable& units = c == Black ? an.BlackUnits : an.WhiteUnits;
+    int16_t& count = c == Black ? an.BlackUnitCount : an.WhiteUnitCount;
+    units.fill(EmptyUnitRec);
+    count = 0;
+    int16_t next = c == Black ? 1 : 2;
+
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y) {
+            const int16_t u = b.UnitMap(x, y);
+            if (u > 0 && HasParity(u, c)) b.UnitMap(x, y) = 0;
+        }
+
+    PointList stones;
+    PointList libs;
+    UnitList nbrs;
+    for (int x = 1; x <= BoardSize; ++x) {
+        for (int y = 1; y <= BoardSize; ++y) {
+            if (b.BanMap(x, y) != c) continue;
+            const int16_t u = b.UnitMap(x, y);
+            if (u >= 1 && HasParity(u, c)) continue; // numbered in this rebuild
+            int16_t stoneCount = 0, libCount = 0, nbrCount = 0;
+            GetUnit(g, PointRec{static_cast<int16_t>(x), static_cast<int16_t>(y), 0}, stoneCount,
+                    stones, libCount, libs, nbrCount, nbrs);
+            UnitRec r = EmptyUnitRec;
+            r.Number = next;
+            r.Size = stoneCount;
+            r.Liberties = libCount;
+            r.Safety = libCount;
+            r.Xu = static_cast<int16_t>(x);
+            r.Yu = static_cast<int16_t>(y);
+            if (stoneCount > MaxChainPoints) stoneCount = MaxChainPoints;
+            for (int i = 1; i <= stoneCount; ++i) {
+                const PointRec& s = stones[i];
+                if (s.X < r.MinX) r.MinX = s.X;
+                if (s.X > r.MaxX) r.MaxX = s.X;
+                if (s.Y > r.MaxY) r.MaxY = s.Y;
+                if (s.Y < r.MinY) r.MinY = s.Y;
+                b.UnitMap(s.X, s.Y) = r.Number;
+            }
+            // A colour has at most 361 stones, so the table never fills.
+            if (count >= MaxUnits) IndexFault("UnitTable", count + 1);
+            ++count;
+            units[count] = r;
+            next = static_cast<int16_t>(next + 2);
+        }
+    }
+}
+
+// Lists the liberties of the unit with that number, found through UnitMap,
+// in the order the flood fill meets them; count 0 when no stone carries it.
+void UnitLibertyList(Game& g, int16_t number, int16_t& count, PointList& list) {
+    int sx = 0, sy = 0;
+    for (int x = 1; x <= BoardSize && sx == 0; ++x)
+        for (int y = 1; y <= BoardSize; ++y)
+            if (g.b.UnitMap(x, y) == number) {
+                sx = x;
+                sy = y;
+                break;
+            }
+    count = 0;
+    if (sx == 0) return;
+
+    BoardMap work = g.b.BanMap;
+    const PosState s = work(sx, sy);
+    // Every point is pushed once when it is marked, and the start point (left
+    // unmarked) once more at most: a whole board and one fits.
+    constexpr int StackRoom = BoardSize * BoardSize + 2;
+    std::array<Point, StackRoom> stack;
+    int top = 0;
+    stack[top++] = Point{static_cast<int16_t>(sx), static_cast<int16_t>(sy)};
+    while (top > 0) {
+        const Point p = stack[--top];
+        for (int d = 0; d < 4; ++d) {
+            const int nx = p.X + DirX[d];
+            const int ny = p.Y + DirY[d];
+            if (!OnBoard(nx, ny) || work(nx, ny) == MarkM) continue;
+            if (work(nx, ny) == Empty) {
+                if (count >= MaxChainPoints) IndexFault("PointList", count + 1);
+                ++count;
+                list[count] = PointRec{static_cast<int16_t>(nx), static_cast<int16_t>(ny), number};
+                work(nx, ny) = MarkM;
+            }
+            if (work(nx, ny) == s) {
+                work(nx, ny) = MarkM;
+                if (top >= StackRoom) IndexFault("LibertyStack", top);
+                stack[top++] = Point{static_cast<int16_t>(nx), static_cast<int16_t>(ny)};
+            }
+        }
+    }
+}
+
+} // namespace go

@@ -1,0 +1,378 @@
+// Move legality, stone placement, captures, the capture ring and the ko rule,
+// and the flood fill of one chain that the analysis shares.
+#include "board/rules.h"
+
+#include <array>
+#include <string>
+
+#include "display/board_draw.h"
+#include "display/debug_displays.h"
+#include "display/keys.h"
+#include "shell/game.h"
+
+namespace go {
+
+namespace {
+
+// A flood-fill stack: every point is pushed at most once (it is marked when
+// pushed), so a whole board's worth of points always fits.
+constexpr int FillStackSize = BoardSize * BoardSize + 1;
+using FillStack = std::array<Point, FillStackSize>;
+
+// Pushes (x, y) on a flood-fill stack.
+void Push(FillStack& stack, int& top, int x, int y) {
+    if (top < 0 || top >= FillStackSize) IndexFault("FillStack", top);
+    stack[top] = Point{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    ++top;
+}
+
+// Stores an entry at position count (1-based) of a chain list.
+void PutPoint(PointList& list, int count, int x, int y, int16_t num) {
+    if (count < 1 || count > MaxChainPoints) IndexFault("PointList", count);
+    list[count] = PointRec{static_cast<int16_t>(x), static_cast<int16_t>(y), num};
+}
+
+// Fills the chain of colour c that contains (x, y), numbering every entry u.
+void FillChain(const Game& g, int x, int y, Colour c, int16_t u, int16_t& stoneCount,
+               PointList& stones, int16_t& libCount, PointList& libs, int16_t& nbrCount,
+               UnitList& nbrs) {
+    BoardMap work = g.b.BanMap;
+    const Colour e = OtherColour(c);
+    FillStack stack;
+    int top = 0;
+    stoneCount = 1;
+    libCount = 0;
+    nbrCount = 0;
+    PutPoint(stones, 1, x, y, u);
+    work(x, y) = MarkM;
+    Push(stack, top, x, y);
+    while (top > 0) {
+        --top;
+        const Point p = stack[top];
+        for (int d = 0; d < 4; ++d) {
+            const int nx = p.X + DirX[d];
+            const int ny = p.Y + DirY[d];
+            if (!OnBoard(nx, ny) || work(nx, ny) == MarkM) continue;
+            const PosState s = work(nx, ny);
+            if (s == Empty) {
+                ++libCount;
+                PutPoint(libs, libCount, nx, ny, u);
+                work(nx, ny) = MarkM;
+            } else if (s == c) {
+                ++stoneCount;
+                PutPoint(stones, stoneCount, nx, ny, u);
+                work(nx, ny) = MarkM;
+                Push(stack, top, nx, ny);
+            } else if (s == e) {
+                const int16_t v = g.b.UnitMap(nx, ny);
+                if (!InList(v, nbrs, nbrCount)) {
+                    ++nbrCount;
+                    if (nbrCount > MaxChainPoints) IndexFault("UnitList", nbrCount);
+                    nbrs[nbrCount] = v;
+                    work(nx, ny) = MarkM;
+                }
+            }
+        }
+    }
+}
+
+// Returns the ring index before i (1 comes after 100 going backwards).
+int RingBefore(int i) {
+    return i <= 1 ? CaptureRingSize : i - 1;
+}
+
+// Returns true when ring entry i holds a stone captured by the given move.
+bool EntryOfMove(const BoardState& b, int i, int16_t move) {
+    if (i < 1 || i > CaptureRingSize) IndexFault("Captures", i);
+    return b.Captures[i].Move == move && !(b.Captures[i].Pos == NoPoint);
+}
+
+// Counts the newest ring entries that the last move made, reading backwards
+// from CapCount and on from 100 below 1, until an entry of another move (or
+// an unused one) or the way back round to CapCount.
+int LastMoveRun(const BoardState& b) {
+    const int n = b.CapCount;
+    if (n < 1 || n > CaptureRingSize) return 0;
+    int k = 0;
+    int i = n;
+    while (k < CaptureRingSize && EntryOfMove(b, i, b.MoveNum)) {
+        ++k;
+        i = RingBefore(i);
+    }
+    return k;
+}
+
+// Writes a trace line by line from column 1 of row 4, then pauses.
+void Trace(Game& g, const std::string& l1, const std::string& l2, const std::string& l3) {
+    g.scr().GotoXY(1, 4);
+    g.scr().WriteLn(l1);
+    g.scr().WriteLn(l2);
+    g.scr().Write(l3);
+    char ch = ' ';
+    Wait(g, ch);
+}
+
+// Counts the stones a move of the side to move at (x, y) would capture; lone
+// is the stone when they are exactly one stone standing alone in atari.
+int CaptureSize(Game& g, int x, int y, Point& lone) {
+    BoardMap seen{};
+    int total = 0;
+    lone = Point{};
+    for (int d = 0; d < 4; ++d) {
+        const int nx = x + DirX[d];
+        const int ny = y + DirY[d];
+        if (!OnBoard(nx, ny) || g.b.BanMap(nx, ny) != g.b.Opponent || seen(nx, ny) != Empty)
+            continue;
+        int16_t sc = 0, lc = 0, nc = 0;
+        PointList stones{};
+        PointList libs{};
+        UnitList nbrs{};
+        GetUnit(g, PointRec{static_cast<int16_t>(nx), static_cast<int16_t>(ny), 0}, sc, stones, lc,
+                libs, nc, nbrs);
+        for (int i = 1; i <= sc; ++i) seen(stones[i].X, stones[i].Y) = MarkM;
+        if (lc == 1) {
+            total += sc;
+            if (sc == 1) lone = Point{stones[1].X, stones[1].Y};
+        }
+    }
+    if (total != 1) lone = Point{};
+    return total;
+}
+
+} // namespace
+
+// Adds one entry to the capture ring, wrapping from the last index to 1.
+void AddCapture(BoardState& b, int16_t move, const PackedPoint& pos) {
+    int n = b.CapCount + 1;
+    if (n > CaptureRingSize || n < 1) n = 1;
+    b.CapCount = static_cast<int16_t>(n);
+    b.Captures[n] = CaptureRec{move, pos};
+}
+
+// Decides whether the side to move may play at (x, y), with the debug traces.
+bool LegalMove(Game& g, int x, int y) {
+    if (!OnBoard(x, y)) {
+        if (g.DebugOn) {
+            const std::string letter =
+                (x >= 0 && x <= BoardSize) ? std::string(1, ColLetters[x]) : "?";
+            Trace(g, "Illegal:  ", " Out of bounds.",
+                  "Loc: " + std::string(2, ' ') + letter + RightAlign(y, 3));
+        }
+        return false;
+    }
+    if (g.b.BanMap(x, y) != Empty) {
+        if (g.DebugOn)
+            Trace(g, "Illegally:", "Already occupied.",
+                  "Loc: " + RightAlign(x, 3) + RightAlign(y, 3));
+        return false;
+    }
+    if (IsKo(g, x, y)) {
+        if (g.DebugOn)
+            Trace(g, "Illegally:", "KO case.     ", "Loc: " + RightAlign(x, 3) + RightAlign(y, 3));
+        return false;
+    }
+    for (int d = 0; d < 4; ++d) {
+        const int nx = x + DirX[d];
+        const int ny = y + DirY[d];
+        if (!OnBoard(nx, ny)) continue;
+        const PosState s = g.b.BanMap(nx, ny);
+        if (s == Empty) return true;
+        if (s == g.b.Opponent && CountLiberties(nx, ny, g.b.BanMap) == 1) return true;
+        if (s == g.b.SideToMove && CountLiberties(nx, ny, g.b.BanMap) > 1) return true;
+    }
+    return false;
+}
+
+// Decides whether a move at (x, y) would retake a ko at once: the last move
+// captured one stone there, and the move would capture exactly one stone, the
+// lone stone that made that capture, with that point as its only liberty.
+bool IsKo(Game& g, int x, int y) {
+    if (LastMoveRun(g.b) != 1) return false;
+    if (!(g.b.Captures[g.b.CapCount].Pos == Pack(x, y))) return false;
+    if (!OnBoard(x, y)) return false;
+    Point lone;
+    if (CaptureSize(g, x, y, lone) != 1 || lone.X == 0) return false;
+    // The stone that made the capture is the last move of the move list.  In a
+    // game without a recorded last move a lone stone in atari on the point can
+    // only be that stone: any other would have had no liberty before it.
+    const int last = g.b.MoveListNext - 1;
+    if (last >= 1 && last < static_cast<int>(g.b.MoveList.size())) {
+        int16_t mx = 0, my = 0;
+        UnpackPoint(g.b.MoveList[last], mx, my);
+        if (OnBoard(mx, my)) return mx == lone.X && my == lone.Y;
+    }
+    return true;
+}
+
+// Puts a stone of the side to move at (x, y); a pass (x = 0) does nothing.
+void PlaceStone(Game& g, int x, int y) {
+    if (x == 0) return;
+    g.b.BanMap(x, y) = g.b.SideToMove;
+}
+
+// Takes off the opponent chains left without liberties by the stone at
+// (x, y), recording each stone in the capture ring under MoveNum.
+void RemoveCaptures(Game& g, int x, int y, bool show) {
+    if (!OnBoard(x, y)) return;
+    for (int d = 0; d < 4; ++d) {
+        const int nx = x + DirX[d];
+        const int ny = y + DirY[d];
+        if (!OnBoard(nx, ny) || g.b.BanMap(nx, ny) != g.b.Opponent) continue;
+        int16_t sc = 0, lc = 0, nc = 0;
+        PointList stones{};
+        PointList libs{};
+        UnitList nbrs{};
+        GetUnit(g, PointRec{static_cast<int16_t>(nx), static_cast<int16_t>(ny), 0}, sc, stones, lc,
+                libs, nc, nbrs);
+        if (lc != 0) continue;
+        for (int i = 1; i <= sc; ++i) {
+            const int sx = stones[i].X;
+            const int sy = stones[i].Y;
+            g.b.BanMap(sx, sy) = Empty;
+            AddCapture(g.b, g.b.MoveNum, Pack(sx, sy));
+            if (show && OnBoard(sx, sy)) DrawPoint(g, sx, sy, false);
+        }
+        if (g.b.Opponent == Black)
+            g.b.CapByWhite = static_cast<int16_t>(g.b.CapByWhite + sc);
+        else
+            g.b.CapByBlack = static_cast<int16_t>(g.b.CapByBlack + sc);
+    }
+    if (g.DebugOn) ShowCaptures(g);
+}
+
+// Puts back the stones captured by move MoveNum, in the colour of the side to
+// move, following the ring round from 1 to 100 when the move's entries wrap.
+void RestoreCaptures(Game& g) {
+    BoardState& b = g.b;
+    const int k = LastMoveRun(b);
+    if (k == 0) return;
+    int n = b.CapCount;
+    for (int j = 0; j < k; ++j) {
+        int16_t x = 0, y = 0;
+        UnpackPoint(b.Captures[n].Pos, x, y);
+        if (OnBoard(x, y)) {
+            b.BanMap(x, y) = b.SideToMove;
+            DrawPoint(g, x, y, false);
+        }
+        if (b.SideToMove == Black)
+            b.CapByWhite = static_cast<int16_t>(b.CapByWhite - 1);
+        else
+            b.CapByBlack = static_cast<int16_t>(b.CapByBlack - 1);
+        // The entry is spent: clearing it keeps a later move with the same
+        // number from reading it as its own.
+        b.Captures[n] = CaptureRec{};
+        n = RingBefore(n);
+    }
+    // The newest entry is now the one before the run; none is left when the
+    // run filled the whole ring or the ring was never written that far.
+    const bool older = k < CaptureRingSize && !(b.Captures[n].Pos == NoPoint);
+    b.CapCount = static_cast<int16_t>(older ? n : 0);
+}
+
+// Finds the stones, liberties and enemy unit numbers of the chain at p.
+void GetUnit(Game& g, const PointRec& p, int16_t& stoneCount, PointList& stones, int16_t& libCount,
+             PointList& libs, int16_t& nbrCount, UnitList& nbrs) {
+    const int x = p.X;
+    const int y = p.Y;
+    stoneCount = 0;
+    libCount = 0;
+    if (!OnBoard(x, y)) return;
+    const PosState c = g.b.BanMap(x, y);
+    if (c != Black && c != White) return;
+    FillChain(g, x, y, c, g.b.UnitMap(x, y), stoneCount, stones, libCount, libs, nbrCount, nbrs);
+}
+
+// Finds the same lists for the unit numbered u, from its first point.
+void GetUnitByNum(Game& g, int16_t u, int16_t& stoneCount, PointList& stones, int16_t& libCount,
+                  PointList& libs, int16_t& nbrCount, UnitList& nbrs) {
+    for (int x = 1; x <= BoardSize; ++x) {
+        for (int y = 1; y <= BoardSize; ++y) {
+            if (g.b.UnitMap(x, y) != u) continue;
+            const Colour c = (u % 2 != 0) ? Black : White;
+            FillChain(g, x, y, c, u, stoneCount, stones, libCount, libs, nbrCount, nbrs);
+            return;
+        }
+    }
+}
+
+// Counts the distinct liberties of the chain at (x, y) on a copy of map.
+int CountLiberties(int x, int y, BoardMap map) {
+    if (!OnBoard(x, y)) return 0;
+    const PosState c = map(x, y);
+    FillStack stack;
+    int top = 0;
+    int libs = 0;
+    map(x, y) = MarkM;
+    Push(stack, top, x, y);
+    while (top > 0) {
+        --top;
+        const Point p = stack[top];
+        for (int d = 0; d < 4; ++d) {
+            const int nx = p.X + DirX[d];
+            const int ny = p.Y + DirY[d];
+            if (!OnBoard(nx, ny)) continue;
+            if (map(nx, ny) == Empty) {
+                ++libs;
+                map(nx, ny) = MarkM;
+            } else if (map(nx, ny) == c) {
+                map(nx, ny) = MarkM;
+                Push(stack, top, nx, ny);
+            }
+        }
+    }
+    return libs;
+}
+
+// Tells whether v is one of list[1..count].
+bool InList(int v, const UnitList& list, int count) {
+    if (count > MaxChainPoints) count = MaxChainPoints;
+    for (int i = 1; i <= count; ++i)
+        if (list[i] == v) return true;
+    return false;
+}
+
+// Checks the position for values other than stones and empty points, stones
+// on the border ring, and chains without a liberty.
+std::string BoardProblem(const BoardState& b) {
+    for (int x = 0; x < BoardMap::Side; ++x) {
+        for (int y = 0; y < BoardMap::Side; ++y) {
+            const PosState s = b.BanMap(x, y);
+            const std::string at = std::to_string(x) + "," + std::to_string(y);
+            if (s != Empty && s != Black && s != White)
+                return "bad value " + std::to_string(int{s}) + " at " + at;
+            if (!OnBoard(x, y) && s != Empty) return "stone on the border at " + at;
+        }
+    }
+    BoardMap work = b.BanMap;
+    for (int x = 1; x <= BoardSize; ++x) {
+        for (int y = 1; y <= BoardSize; ++y) {
+            const PosState c = work(x, y);
+            if (c != Black && c != White) continue;
+            // Fill the chain, marking its stones, and look for one liberty.
+            FillStack stack;
+            int top = 0;
+            bool liberty = false;
+            work(x, y) = MarkM;
+            Push(stack, top, x, y);
+            while (top > 0) {
+                --top;
+                const Point p = stack[top];
+                for (int d = 0; d < 4; ++d) {
+                    const int nx = p.X + DirX[d];
+                    const int ny = p.Y + DirY[d];
+                    if (!OnBoard(nx, ny)) continue;
+                    if (work(nx, ny) == Empty) liberty = true;
+                    if (work(nx, ny) == c) {
+                        work(nx, ny) = MarkM;
+                        Push(stack, top, nx, ny);
+                    }
+                }
+            }
+            if (!liberty)
+                return "chain without a liberty at " + std::to_string(x) + "," + std::to_string(y);
+        }
+    }
+    return "";
+}
+
+} // namespace go

@@ -1,0 +1,186 @@
+// The file selection menu over the list of stored games "GAME.LST".
+#include "records/game_list.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "display/keys.h"
+#include "platform/text_file.h"
+#include "shell/game.h"
+
+namespace go {
+
+constexpr int PageLength = 12;
+constexpr int FirstPageLine = 10;
+constexpr int NormalColour = 15;
+constexpr int HighlightColour = 7;
+
+// Reads the count at the start of the first line; false when it is no number.
+static bool ReadCount(const std::string& line, long& n) {
+    size_t i = 0;
+    while (i < line.size() && line[i] == ' ') ++i;
+    bool neg = i < line.size() && line[i] == '-';
+    if (neg) ++i;
+    if (i >= line.size() || !std::isdigit(static_cast<unsigned char>(line[i]))) return false;
+    n = 0;
+    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) {
+        if (n < 100000) n = n * 10 + (line[i] - '0');
+        ++i;
+    }
+    if (neg) n = -n;
+    return true;
+}
+
+// Reads "GAME.LST" into list (entries 1..count, entry 0 unused) and returns
+// the number of entries the menu pages through: the count of the first line,
+// but no more than the game lines read (at most 100); all of them when the
+// first line holds no number.
+static int ReadGameList(TextFile& f, std::vector<std::string>& list) {
+    list.assign(1, "");
+    long n = 0;
+    bool counted = ReadCount(f.ReadLine(80), n);
+    f.ReadLine(80);
+    f.ReadLine(80);
+    while (!f.Eof() && static_cast<int>(list.size()) <= MaxListedGames)
+        list.push_back(f.ReadLine(15).substr(0, 8));
+    long read = static_cast<long>(list.size()) - 1;
+    if (!counted) n = read;
+    return static_cast<int>(std::clamp(n, 0L, read));
+}
+
+// Writes the menu lines of the file selection.
+static void ShowSelectionMenu(TextScreen& s) {
+    for (int r = 1; r <= 6; ++r) {
+        s.GotoXY(1, r);
+        s.ClrEol();
+    }
+    s.GotoXY(1, 1);
+    s.Write("File selection menu");
+    s.GotoXY(1, 3);
+    s.Write("7- Temp.gam              8- Up one file           9- Up one page");
+    s.GotoXY(1, 4);
+    s.Write("4- TempHist.gam          5-                       6- ");
+    s.GotoXY(1, 5);
+    s.Write("1-  Select this file     2- Down one file         3- Down one page");
+    s.GotoXY(1, 6);
+    s.Write("0- Forget it                   Choice? ");
+    s.ClrEol();
+}
+
+void SelectGameFile(Game& g, std::string& name) {
+    TextScreen& s = g.scr();
+    s.ClrScr();
+    s.TextColor(NormalColour);
+    std::vector<std::string> list;
+    int n = 0;
+    {
+        TextFile f;
+        if (!f.Reset(g.plat.FilePath(GameListName))) {
+            s.WriteLn("Cant find list of available games.  ");
+            s.WriteLn(" Run TABULOR to make a new list.    ");
+            g.plat.Delay(2000);
+            name = " ";
+            return;
+        }
+        n = ReadGameList(f, list);
+    }
+    int top = 1;
+    int bottom = std::min(top + PageLength - 1, n);
+    int current = 1;
+    ShowFilePage(g, list, top, bottom, current);
+    for (;;) {
+        ShowSelectionMenu(s);
+        char ch;
+        do ch = ReadKeypad(g);
+        while (ch < '0' || ch > '9');
+        int old = current;
+        switch (ch - '0') {
+        case 0:
+            name = " ";
+            return;
+        case 1:
+            // An empty list has no entry to select: the choice gives up.
+            name = current >= 1 && current <= n ? list[current] : " ";
+            return;
+        case 2:
+            if (current < n) ++current;
+            if (current > bottom) {
+                top = std::min(top + PageLength, n);
+                bottom = std::min(top + PageLength - 1, n);
+                ShowFilePage(g, list, top, bottom, current);
+            } else {
+                MoveFileHighlight(g, list, top, old, current);
+            }
+            break;
+        case 3:
+            if (top + PageLength <= n) top += PageLength;
+            bottom = std::min(top + PageLength - 1, n);
+            current = (top + bottom) / 2;
+            ShowFilePage(g, list, top, bottom, current);
+            break;
+        case 4:
+            name = "TEMPHIST";
+            return;
+        case 7:
+            name = "TEMP";
+            return;
+        case 8:
+            if (current > 1) --current;
+            if (current < top) {
+                top = std::max(top - PageLength, 1);
+                bottom = std::min(top + PageLength - 1, n);
+                ShowFilePage(g, list, top, bottom, current);
+            } else {
+                MoveFileHighlight(g, list, top, old, current);
+            }
+            break;
+        case 9:
+            top = std::max(top - PageLength, 1);
+            bottom = std::min(top + PageLength - 1, n);
+            current = (top + bottom) / 2;
+            ShowFilePage(g, list, top, bottom, current);
+            break;
+        default: break; // 5 and 6 name no item
+        }
+    }
+}
+
+// Tells whether entry i of the list may be drawn on the page that begins at top.
+static bool OnPage(const std::vector<std::string>& list, int top, int i) {
+    return i >= 1 && i < static_cast<int>(list.size()) && i >= top && i < top + PageLength;
+}
+
+void ShowFilePage(Game& g, const std::vector<std::string>& list, int top, int bottom, int current) {
+    TextScreen& s = g.scr();
+    for (int r = 8; r <= 21; ++r) {
+        s.GotoXY(1, r);
+        s.ClrEol();
+    }
+    s.GotoXY(1, 8);
+    s.WriteLn("File Name: e.g. HON41-1  41st Honinbo Series, game 1)");
+    s.WriteLn();
+    for (int i = top; i <= bottom; ++i) {
+        if (!OnPage(list, top, i)) continue;
+        s.GotoXY(1, FirstPageLine + i - top);
+        s.TextColor(i == current ? HighlightColour : NormalColour);
+        s.Write(list[i]);
+    }
+    s.TextColor(NormalColour);
+}
+
+void MoveFileHighlight(Game& g, const std::vector<std::string>& list, int top, int oldIdx, int newIdx) {
+    TextScreen& s = g.scr();
+    if (OnPage(list, top, oldIdx)) {
+        s.GotoXY(1, FirstPageLine - top + oldIdx);
+        s.TextColor(NormalColour);
+        s.Write(list[oldIdx]);
+    }
+    if (OnPage(list, top, newIdx)) {
+        s.GotoXY(1, FirstPageLine - top + newIdx);
+        s.TextColor(HighlightColour);
+        s.Write(list[newIdx]);
+    }
+    s.TextColor(NormalColour);
+}
+
+} // namespace go

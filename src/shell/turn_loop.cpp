@@ -1,0 +1,285 @@
+// The turn loop: who supplies the next move, the commit step, the
+// bookkeeping after every move, take-back and the atari warning.
+#include "shell/turn_loop.h"
+
+#include "board/rules.h"
+#include "display/board_draw.h"
+#include "display/debug_displays.h"
+#include "display/keys.h"
+#include "display/status_panel.h"
+#include "movegen/influence.h"
+#include "records/game_log.h"
+#include "records/record_file.h"
+#include "shell/clocks.h"
+#include "shell/game.h"
+#include "shell/replay.h"
+#include "shell/stages.h"
+
+namespace go {
+
+namespace {
+constexpr int StoneToneHz = 250, StoneToneMs = 70;
+constexpr int AtariPauseMs = 600, AtariToneHz = 500, AtariToneMs = 200;
+constexpr int IllegalMoveMs = 3000;
+constexpr int MachinePauseMs = 1500;
+constexpr int MovePauseMs = 1000, QuickMovePauseMs = 100;
+constexpr int CommentWidth = 58;
+constexpr int LogPositionEvery = 20;
+} // namespace
+
+bool InReplayMode(const Game& g) { return g.sh.BlackPlayer == OldFile || g.sh.WhitePlayer == OldFile; }
+
+void CheckBoardSound(const Game& g, const char* after) {
+#ifndef NDEBUG
+    std::string problem = BoardProblem(g.b);
+    if (!problem.empty()) throw FatalError(std::string("unsound position after ") + after + ": " + problem);
+#else
+    (void)g;
+    (void)after;
+#endif
+}
+
+void RedrawBoard(Game& g) {
+    DrawBoard(g);
+    StatusPanel(g, g.sh.Lead);
+    PlayersLine(g);
+}
+
+// Recomputes the influence map and the lead from the position.
+static void CountLead(Game& g) {
+    ComputeInfluence(g.b.BanMap, g.mv.InfluenceMap);
+    CountInfluence(g.mv.InfluenceMap, g.sh.Lead);
+}
+
+bool CommitStep(Game& g) {
+    TextScreen& s = g.scr();
+    ShellState& sh = g.sh;
+    s.GotoXY(1, 1);
+    // A replayed move reaches this step only when it is no pass, so a point
+    // without a column there is a stored line that could not be read.
+    if (sh.MoveX == 0 && !InReplayMode(g)) return true;
+    if (sh.MoveX != 0 && LegalMove(g, sh.MoveX, sh.MoveY)) return true;
+    ClearRegion(g, 1, 2, 19, 15);
+    s.GotoXY(1, 2);
+    s.WriteLn("Not legal move? :");
+    char letter = sh.MoveX >= 0 && sh.MoveX <= BoardSize ? ColLetters[sh.MoveX] : '?';
+    s.WriteLn(std::string("Location: ") + letter + RightAlign(sh.MoveY, 3));
+    g.plat.Delay(IllegalMoveMs);
+    return false;
+}
+
+void AtariCheck(Game& g, int x, int y) {
+    TextScreen& s = g.scr();
+    s.GotoXY(40, 24);
+    s.Write("     ");
+    for (int d = 0; d < 4; ++d) {
+        int nx = x + DirX[d], ny = y + DirY[d];
+        if (!OnBoard(nx, ny) || g.b.BanMap(nx, ny) != g.b.Opponent) continue;
+        int16_t stoneCount = 0, libCount = 0, nbrCount = 0;
+        PointList stones{}, libs{};
+        UnitList nbrs{};
+        PointRec p{static_cast<int16_t>(nx), static_cast<int16_t>(ny), 0};
+        GetUnit(g, p, stoneCount, stones, libCount, libs, nbrCount, nbrs);
+        if (libCount == 1) {
+            g.plat.Delay(AtariPauseMs);
+            g.plat.Tone(AtariToneHz, AtariToneMs);
+            s.GotoXY(40, 24);
+            s.Write("ATARI");
+        }
+    }
+}
+
+// Writes the move just made to the game log.
+static void LogMove(Game& g, bool replay, const std::string& comment) {
+    LogLine(g, "   HighWater is " + std::to_string(g.an.HighWater));
+    TimeRec now;
+    ReadClock(g, now);
+    LogLine(g, " - - - - - Move made: " + g.b.LastMove.Text + "    " + "Time: " + RightAlign(now.Hour, 3) +
+                   RightAlign(now.Minute, 3) + RightAlign(now.Second, 3) + " - -");
+    if (replay && !ValueEmpty(comment)) LogLine(g, "Comment: " + comment);
+    LogLine(g, "");
+}
+
+bool Bookkeeping(Game& g, const std::string& comment) {
+    BoardState& b = g.b;
+    ShellState& sh = g.sh;
+    TextScreen& s = g.scr();
+    const bool replay = InReplayMode(g);
+    const int x = sh.MoveX, y = sh.MoveY;
+    const Colour mover = b.SideToMove;
+
+    if (x == 0) {
+        CountLead(g);
+        StatusPanel(g, sh.Lead);
+    }
+    PlaceStone(g, x, y);
+    b.MoveNum = replay ? b.LastMove.MoveNo : static_cast<int16_t>(b.MoveNum + 1);
+    if (x != 0) {
+        RemoveCaptures(g, x, y, true);
+        CheckBoardSound(g, "a move");
+        DrawPoint(g, x, y, true);
+        g.plat.Tone(StoneToneHz, StoneToneMs);
+        AtariCheck(g, x, y);
+    }
+    RecordMove(b, x, y, mover == White ? 'W' : 'B');
+    // A replayed move is stored as read, with its number and comment.
+    if (sh.Saving && replay) WriteMoveLine(g, b.LastMove, comment);
+    if (g.LogOn && b.MoveNum % LogPositionEvery == 0) PrintPosition(g, b.BanMap, true);
+
+    ReadClock(g, sh.ClockNow);
+    SubtractTime(sh.ClockNow, sh.MoveStart);
+    AddTime(mover == Black ? sh.BlackTime : sh.WhiteTime, sh.ClockNow);
+    ReadClock(g, sh.MoveStart);
+
+    if (mover == White) {
+        b.Opponent = White;
+        b.SideToMove = Black;
+        b.WhiteMoveNo = static_cast<int16_t>(b.BlackMoveNo + 1);
+    } else {
+        b.Opponent = Black;
+        b.SideToMove = White;
+        b.BlackMoveNo = static_cast<int16_t>(b.WhiteMoveNo + 1);
+    }
+    MakeMoveRec(b, x, y, b.Opponent, b.LastMove);
+    if (sh.Saving && !replay) WriteMoveLine(g, b.LastMove, " ");
+
+    if (sh.ReplayCount <= 0 || sh.ReplayCount % 4 == 0) CountLead(g);
+    StatusPanel(g, sh.Lead);
+    if (replay) {
+        std::string shown = comment.substr(0, CommentWidth);
+        shown.resize(CommentWidth, ' ');
+        s.GotoXY(21, 2);
+        s.Write(shown);
+    }
+    g.plat.Delay(replay || g.DebugOn ? QuickMovePauseMs : MovePauseMs);
+    if (g.LogOn) LogMove(g, replay, comment);
+    if (x != 0) DrawPoint(g, x, y, false);
+    if (replay && g.files.GameFile.Eof()) {
+        EndOfFileExit(g);
+        return true;
+    }
+    return false;
+}
+
+void TakeBack(Game& g) {
+    BoardState& b = g.b;
+    ShellState& sh = g.sh;
+    int16_t x = 0, y = 0;
+    std::string c;
+    if (!UnrecordMove(b, x, y, c)) return;
+    sh.MoveX = x;
+    sh.MoveY = y;
+    // A pass has no point on the board to clear or to draw.
+    if (OnBoard(x, y)) {
+        b.BanMap(x, y) = Empty;
+        DrawPoint(g, x, y, false);
+    }
+    RestoreCaptures(g);
+    b.MoveNum = static_cast<int16_t>(b.MoveNum - 1);
+    if (c == "B") {
+        b.Opponent = White;
+        b.SideToMove = Black;
+        if (b.WhiteMoveNo >= 1) b.BlackMoveNo = static_cast<int16_t>(b.WhiteMoveNo - 1);
+    } else {
+        b.Opponent = Black;
+        b.SideToMove = White;
+        if (b.BlackMoveNo >= 1) b.WhiteMoveNo = static_cast<int16_t>(b.BlackMoveNo - 1);
+    }
+    CheckBoardSound(g, "a take-back");
+    CountLead(g);
+    StatusPanel(g, sh.Lead);
+}
+
+// The ordinary entry from the initial menu.
+static void OrdinaryEntry(Game& g) {
+    BoardState& b = g.b;
+    g.scr().ClrScr();
+    g.plat.Randomize();
+    DrawBoard(g);
+    StatusPanel(g, 0);
+    PlayersLine(g);
+    b.SideToMove = b.WhiteMoveNo < b.BlackMoveNo ? White : Black;
+    g.sh.MoveX = 1;
+    g.sh.ReplayCount = 0;
+}
+
+// Takes the machine's point from LastMove after a machine move.
+static void MachineEntry(Game& g) {
+    ShellState& sh = g.sh;
+    const MoveRec& m = g.b.LastMove;
+    sh.MachineMovePending = false;
+    if (m.ColCh == 'X') {
+        sh.MoveX = 0;
+        sh.MoveY = 0;
+    } else {
+        sh.MoveX = 1;
+        for (int i = 1; i <= BoardSize; ++i)
+            if (ColLetters[i] == m.ColCh || ColLettersLow[i] == m.ColCh) {
+                sh.MoveX = static_cast<int16_t>(i);
+                break;
+            }
+        sh.MoveY = m.Row;
+    }
+    if (g.DebugOn) RedrawBoard(g);
+}
+
+// Hands the move to the machine after a pause in which Escape stops play;
+// false when Escape was pressed.
+static bool HandToMachine(Game& g) {
+    TextScreen& s = g.scr();
+    g.sh.ReplayCount = 0;
+    s.GotoXY(1, 1);
+    s.Write("Escape to interrupt.");
+    g.plat.Delay(MachinePauseMs);
+    char ch = 0;
+    if (g.plat.KeyPressed()) ch = ReadKeypad(g);
+    s.ClrEol();
+    if (ch == key::Escape) return false;
+    // The joseki library is read by the opening step's loader when it is
+    // needed; JosekiLoaded tells it whether that has happened.
+    g.sh.MachineMovePending = true;
+    return true;
+}
+
+// True when the side to move is played at the keyboard.
+static bool PersonToMove(const Game& g) {
+    return (g.b.SideToMove == Black && g.sh.BlackPlayer == Human) ||
+           (g.b.SideToMove == White && g.sh.WhitePlayer == Human);
+}
+
+void TurnLoop(Game& g, int16_t& choiceCode) {
+    std::string comment(HeaderValueLength, ' ');
+    TurnStep step = TurnStep::NextTurn;
+    if (g.sh.MachineMovePending) {
+        MachineEntry(g);
+        step = TurnStep::Commit;
+    } else {
+        OrdinaryEntry(g);
+    }
+    for (;;) {
+        if (step == TurnStep::NextTurn) {
+            if (InReplayMode(g)) {
+                step = ReplayFetch(g, comment);
+            } else if (PersonToMove(g)) {
+                step = HumanTurn(g);
+            } else {
+                if (!HandToMachine(g)) {
+                    step = TurnStep::Stop;
+                } else {
+                    choiceCode = 2;
+                    return;
+                }
+            }
+        }
+        if (step == TurnStep::Commit) step = CommitStep(g) ? TurnStep::Pass : TurnStep::Stop;
+        if (step == TurnStep::Pass) step = Bookkeeping(g, comment) ? TurnStep::Stop : TurnStep::NextTurn;
+        if (step == TurnStep::Stop) {
+            // Play stops; the ordinary entry works the side out again.
+            g.b.SideToMove = OtherColour(g.b.SideToMove);
+            choiceCode = 1;
+            return;
+        }
+    }
+}
+
+} // namespace go
