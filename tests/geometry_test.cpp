@@ -39,8 +39,8 @@ TEST(Geometry, EdgeIndexNumbersTheEdgeClockwise) {
     struct Case {
         const char* point;
         int index;
-    } cases[] = {{"A1", 1},   {"A19", 19}, {"B19", 20}, {"T19", 37}, {"T18", 38},
-                 {"T1", 55},  {"S1", 56},  {"B1", 72},  {"A10", 10}, {"K1", 64}};
+    } cases[] = {{"A1", 1},  {"A19", 19}, {"B19", 20}, {"T19", 37}, {"T18", 38},
+                 {"T1", 55}, {"S1", 56},  {"B1", 72},  {"A10", 10}, {"K1", 64}};
     for (const Case& c : cases) {
         int16_t n = -1;
         EdgeIndex(At(c.point), n);
@@ -86,7 +86,7 @@ TEST(CalcLine, WalksExactlyAsTheSteppingRuleSays) {
         {"B1", "A2", {}, 2, true, {"B1"}},
         {"B1", "A2", {"B1"}, 2, false, {"B1"}},
         {"A1", "C3", {"A1", "C3"}, 4, true, {"B1", "B2", "C2"}}, // the ends are not tested
-        {"A1", "C3", {"B2"}, 4, false, {"B1", "B2", "C2"}},       // the walk goes on
+        {"A1", "C3", {"B2"}, 4, false, {"B1", "B2", "C2"}},      // the walk goes on
         {"A1", "A12", {}, 10, false, {"A2", "A3", "A4", "A5", "A6", "A8", "A9", "A10", "A11"}},
         {"K10", "K10", {}, 0, true, {}},
         {"K10", "O10", {}, 4, true, {"L10", "M10", "N10"}},
@@ -104,9 +104,11 @@ TEST(CalcLine, WalksExactlyAsTheSteppingRuleSays) {
         EXPECT_EQ(line.From, At(c.from)) << what;
         EXPECT_EQ(line.To, At(c.to)) << what;
         EXPECT_EQ(line.Len, c.len) << what;
-        for (int i = 1; i < line.Len; ++i) EXPECT_EQ(line.Points[i], At(c.points[i - 1])) << what << " " << i;
+        for (int i = 1; i < line.Len; ++i)
+            EXPECT_EQ(line.Points[i], At(c.points[i - 1])) << what << " " << i;
         EXPECT_EQ(line.Points[0], NoPoint) << what;
-        for (int i = std::max<int>(line.Len, 1); i <= MaxLineLen; ++i) EXPECT_EQ(line.Points[i], NoPoint) << what;
+        for (int i = std::max<int>(line.Len, 1); i <= MaxLineLen; ++i)
+            EXPECT_EQ(line.Points[i], NoPoint) << what;
         EXPECT_EQ(ScreenRow(g, 5), std::string(80, ' ')) << what; // no awry trace
     }
     TestGame tg;
@@ -121,12 +123,7 @@ TEST(CalcLine, WalksExactlyAsTheSteppingRuleSays) {
 TEST(Geometry, CountStonesOrdersAndClampsTheCorners) {
     TestGame tg;
     Game& g = *tg;
-    SetDiagram(g, {"X.....",
-                   ".O...X",
-                   "......",
-                   "..X...",
-                   "......",
-                   "X....O"});
+    SetDiagram(g, {"X.....", ".O...X", "......", "..X...", "......", "X....O"});
     int16_t total = -1, blacks = -1, whites = -1;
     CountStones(5, 5, 1, 1, g.b.BanMap, total, blacks, whites);
     EXPECT_EQ(blacks, 2);
@@ -143,8 +140,7 @@ TEST(Geometry, CountStonesOrdersAndClampsTheCorners) {
 TEST(Geometry, HasNeighbourLooksAtOnBoardNeighbours) {
     TestGame tg;
     Game& g = *tg;
-    SetDiagram(g, {".O",
-                   "X."});
+    SetDiagram(g, {".O", "X."});
     EXPECT_TRUE(HasNeighbour(2, 1, g.b.BanMap, Black));
     EXPECT_TRUE(HasNeighbour(2, 1, g.b.BanMap, White));
     EXPECT_FALSE(HasNeighbour(1, 1, g.b.BanMap, White));

@@ -229,8 +229,11 @@ TEST(Groups, SharedViaGoesToWhite) {
     Put(*tg, {"J11", "L11"}, White);
     GoEnvir(*tg);
     EXPECT_EQ(tg->b.GroupMap(10, 11), White);
-    EXPECT_EQ(tg->an.BlackGroups[1].Pnts, 2);
+    EXPECT_EQ(tg->b.GroupNumMap(10, 11), 1);
+    // Black's group was measured before White marked its via.
+    EXPECT_EQ(tg->an.BlackGroups[1].Pnts, 3);
     EXPECT_EQ(tg->an.WhiteGroups[1].Pnts, 3);
+    EXPECT_EQ(tg->an.Game_stage, 361 - 4 - 1);
     EXPECT_EQ(tg->an.ContestedCount, 1);
 }
 

@@ -2,6 +2,8 @@
 // header reader's tolerance, the move line reader and opening a stored game.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "records/handicap_points.h"
 #include "records/record_file.h"
 #include "test_support.h"
@@ -12,9 +14,9 @@ namespace {
 // Gives the game the twelve header fields as a start-up sets them.
 void SetUpHeader(Game& g) {
     static const char* labels[HeaderFieldCount + 1] = {
-        "",         "Event: ",  "Date & Place: ", "White: ",    "Black: ",     "Komi: ",
-        "Time Limit: ", "Result: ", "Source: ",   "Analysis by: ", "Input by: ", "Game Name: ",
-        "Comments: "};
+        "",           "Event: ",      "Date & Place: ", "White: ",  "Black: ",
+        "Komi: ",     "Time Limit: ", "Result: ",       "Source: ", "Analysis by: ",
+        "Input by: ", "Game Name: ",  "Comments: "};
     for (int i = 1; i <= HeaderFieldCount; ++i) {
         g.sh.GameHeader[i].Key = HeaderKeys[i - 1];
         g.sh.GameHeader[i].Label = labels[i];
@@ -39,7 +41,8 @@ const std::string& Value(Game& g, char key) {
 }
 
 // Stores the content as dir/NAME.GAM and opens it as the game directory's file.
-bool OpenStored(Game& g, const std::string& dir, const std::string& name, const std::string& content) {
+bool OpenStored(Game& g, const std::string& dir, const std::string& name,
+                const std::string& content) {
     WriteFile(dir + "/" + name + ".GAM", content);
     g.sh.GameDir = dir + "/";
     return OpenGameFile(g, name);
@@ -122,7 +125,8 @@ TEST(RecordFile, HandicapStonesFollowThePlacingOrder) {
             EXPECT_EQ(pts[i].X, P(c.points[i]).X);
             EXPECT_EQ(pts[i].Y, P(c.points[i]).Y);
             std::string row = c.points[i].substr(1);
-            lines += "N  1B" + c.points[i].substr(0, 1) + std::string(2 - row.size(), ' ') + row + "\r\n";
+            lines += "N  1B" + c.points[i].substr(0, 1) + std::string(2 - row.size(), ' ') + row +
+                     "\r\n";
         }
         TestGame tg;
         Game& g = *tg;
@@ -182,13 +186,20 @@ TEST(RecordFile, HeaderReaderFindsKeysAndQuotedValues) {
         std::string content;
         std::vector<std::pair<char, std::string>> values; // the others are empty
     } cases[] = {
-        {"first character is the event key", "E\"Kisei\"\r\nW\"Go Seigen\"\r\n(", {{'E', "Kisei"}, {'W', "Go Seigen"}}},
+        {"first character is the event key",
+         "E\"Kisei\"\r\nW\"Go Seigen\"\r\n(",
+         {{'E', "Kisei"}, {'W', "Go Seigen"}}},
         {"written by this program", "sE\"Kisei\"\r\n(", {{'E', "Kisei"}}},
-        {"quote inside a value", "sE\"Big \"Dragon\" fight\"\r\n(", {{'E', "Big "}, {'D', " fight"}}},
-        {"other order, blanks and line ends", "s C  \"late\"\n\nE\r\n\"ev\" W \"wh\"\nC\"kept\"(",
+        {"quote inside a value",
+         "sE\"Big \"Dragon\" fight\"\r\n(",
+         {{'E', "Big "}, {'D', " fight"}}},
+        {"other order, blanks and line ends",
+         "s C  \"late\"\n\nE\r\n\"ev\" W \"wh\"\nC\"kept\"(",
          {{'C', "kept"}, {'E', "ev"}, {'W', "wh"}}},
         {"value before any key", "s\"lost\"E\"ev\"(", {{'E', "ev"}}},
-        {"85-character value", "sN\"" + std::string(85, 'v') + "\"(", {{'N', std::string(79, 'v')}}},
+        {"85-character value",
+         "sN\"" + std::string(85, 'v') + "\"(",
+         {{'N', std::string(79, 'v')}}},
         {"end of file inside a value", "sE\"ev\"R\"unfinished", {{'E', "ev"}, {'R', "unfinished"}}},
     };
     std::string dir = FreshDir("HeaderReader");
@@ -208,7 +219,7 @@ TEST(RecordFile, HeaderReaderFindsKeysAndQuotedValues) {
     }
 }
 
-TEST(RecordFile, ParenthesisInAValueEndsTheHeaderAndMovesFollow) {
+TEST(RecordFile, ParenthesisEndsTheHeaderAndMovesFollow) {
     std::string dir = FreshDir("ParenValue");
     TestGame tg;
     Game& g = *tg;
@@ -226,6 +237,12 @@ TEST(RecordFile, ParenthesisInAValueEndsTheHeaderAndMovesFollow) {
     ASSERT_TRUE(ReadMoveLine(g, r, x, y, comment));
     EXPECT_EQ(r.Text, "N  1BQ16");
     EXPECT_FALSE(ReadMoveLine(g, r, x, y, comment));
+
+    // A file without a header begins with the mark: its first move is kept.
+    ASSERT_TRUE(OpenStored(g, dir, "NOHEADER", "(N  1BQ16\r\n)\r\n"));
+    EXPECT_EQ(Value(g, 'W'), "");
+    ASSERT_TRUE(ReadMoveLine(g, r, x, y, comment));
+    EXPECT_EQ(r.Text, "N  1BQ16");
 }
 
 struct ReadMove {
@@ -246,8 +263,9 @@ TEST(RecordFile, MoveLinesAreReadWithEitherLineEnd) {
         {true, "N  5Bh19", 5, 'B', 'h', 19, 8, 19, std::string(60, 'c')},
         {false, "N  5Bh19", 5, 'B', 'h', 19, 0, 19, std::string(60, 'c')},
     };
-    std::string moves = "N  1BQ16\nN  2wd 4 White keeps the corner\nN 13BX 0\nN123WV 5 \nN  5Bh19 " +
-                        std::string(70, 'c') + "\n)\nN  6WD 4\n";
+    std::string moves =
+        "N  1BQ16\nN  2wd 4 White keeps the corner\nN 13BX 0\nN123WV 5 \nN  5Bh19 " +
+        std::string(70, 'c') + "\n)\nN  6WD 4\n";
     std::string dir = FreshDir("MoveLines");
     for (bool crlf : {false, true}) {
         SCOPED_TRACE(crlf ? "CRLF" : "LF");
@@ -354,7 +372,8 @@ TEST(RecordFile, NameThatCannotBeOpenedChangesNothing) {
     TestGame tg;
     Game& g = *tg;
     SetUpHeader(g);
-    ASSERT_TRUE(OpenStored(g, dir, "PLAYING", "s" + HeaderLines("Replay") + "(N  1BQ16\r\nN  2WD 4\r\n"));
+    ASSERT_TRUE(
+        OpenStored(g, dir, "PLAYING", "s" + HeaderLines("Replay") + "(N  1BQ16\r\nN  2WD 4\r\n"));
     MoveRec r;
     int16_t x, y;
     std::string comment;

@@ -193,6 +193,22 @@ TEST(RemoveCapturesTest, RecordsWithoutDrawingWhenShowIsOff) {
     EXPECT_EQ(Cell(*tg, "A1"), "   ");
 }
 
+TEST(RemoveCapturesTest, ShowsTheCapturesDisplayOnlyWithDebugOn) {
+    TestGame tg;
+    Start(*tg, {"XO.", "O.O"}, Black, 3);
+    long before = tg.plat.VirtualMs();
+    ASSERT_TRUE(Play(*tg, "B1"));
+    EXPECT_EQ(tg.plat.VirtualMs(), before) << "no display, no pause";
+
+    TestGame dbg;
+    Start(*dbg, {"XO.", "O.O"}, Black, 3);
+    dbg->DebugOn = true;
+    before = dbg.plat.VirtualMs();
+    ASSERT_TRUE(Play(*dbg, "B1"));
+    EXPECT_EQ(dbg.plat.VirtualMs() - before, 1000) << "the display ends with the Wait pause";
+    EXPECT_EQ(At(*dbg, "A1"), Empty);
+}
+
 TEST(RemoveCapturesTest, WhiteCapturesCountForWhite) {
     TestGame tg;
     Start(*tg, {"OX.", "X.X"}, White, 4);

@@ -138,8 +138,7 @@ TEST(PointStack, LowerCaseLetterIsUnknown) {
 TEST(FindUnit, ChoosesTheTableByParity) {
     TestGame tg;
     Game& g = *tg;
-    SetDiagram(g, {"X.X",
-                   "O.O"});
+    SetDiagram(g, {"X.X", "O.O"});
     BuildUnits(g, Black);
     BuildUnits(g, White);
     UnitRec u;

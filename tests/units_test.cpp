@@ -111,8 +111,7 @@ TEST(BuildUnits, CornerStoneAndNeighbourCounts) {
 TEST(BuildUnits, DiagonalChainsAreTwoUnits) {
     TestGame tg;
     Game& g = *tg;
-    SetDiagram(g, {".X",
-                   "X."});
+    SetDiagram(g, {".X", "X."});
     Units(g);
     ASSERT_EQ(g.an.BlackUnitCount, 2);
     EXPECT_EQ(g.b.UnitMap(1, 1), 1);
@@ -122,13 +121,11 @@ TEST(BuildUnits, DiagonalChainsAreTwoUnits) {
 TEST(BuildUnits, StoneOnACapturedPointGetsItsOwnUnit) {
     TestGame tg;
     Game& g = *tg;
-    SetDiagram(g, {"XO.",
-                   "..O"});
+    SetDiagram(g, {"XO.", "..O"});
     Units(g);
     EXPECT_EQ(g.b.UnitMap(2, 2), 2);
     // White (2, 2) is captured and Black plays there, standing alone.
-    SetDiagram(g, {".X.",
-                   "..O"});
+    SetDiagram(g, {".X.", "..O"});
     EXPECT_EQ(g.b.UnitMap(2, 2), 2); // the map lags until the next pass
     Units(g);
     ASSERT_EQ(g.an.BlackUnitCount, 1);
@@ -143,8 +140,8 @@ TEST(BuildUnits, WhiteRebuildKeepsOddNumbers) {
     TestGame tg;
     Game& g = *tg;
     SetDiagram(g, {"XO"});
-    g.b.UnitMap(5, 5) = 7;  // stale Black number
-    g.b.UnitMap(6, 6) = 8;  // stale White number
+    g.b.UnitMap(5, 5) = 7; // stale Black number
+    g.b.UnitMap(6, 6) = 8; // stale White number
     g.b.UnitMap(7, 7) = 0;
     BuildUnits(g, White);
     EXPECT_EQ(g.b.UnitMap(5, 5), 7);

@@ -84,7 +84,8 @@ int ListGames(const std::string& dir) {
     std::error_code ec;
     fs::directory_iterator it(dir, ec);
     if (ec) {
-        std::fprintf(stderr, "gamtool: cannot read directory %s: %s\n", dir.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "gamtool: cannot read directory %s: %s\n", dir.c_str(),
+                     ec.message().c_str());
         return 2;
     }
     std::vector<ListedGame> games;
@@ -109,8 +110,8 @@ int ListGames(const std::string& dir) {
     }
     std::sort(games.begin(), games.end(), NameBefore);
     if (static_cast<int>(games.size()) > go::MaxListedGames)
-        std::fprintf(stderr, "gamtool: %zu games listed; only the first %d can be chosen\n", games.size(),
-                     go::MaxListedGames);
+        std::fprintf(stderr, "gamtool: %zu games listed; only the first %d can be chosen\n",
+                     games.size(), go::MaxListedGames);
     std::printf("%zu\n", games.size());
     std::printf("Name     Event\n");
     std::printf("-------- ------------------------------\n");

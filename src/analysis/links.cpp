@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "board/geometry.h"
 #include "board/rules.h"
 #include "shell/game.h"
 
@@ -211,22 +210,63 @@ struct UnitStones {
     int count = 0;
 };
 
+// A point of a work list, left unset until written.
+struct XY {
+    int16_t x, y;
+};
+
+// The work copy of the board for one pair of units, kept in TempMap and
+// made afresh for every pair.  After the first pair, putting back the
+// points the previous pair marked gives the same fresh copy without
+// copying the whole board (the position does not change meanwhile).
+class PairMap {
+  public:
+    explicit PairMap(Game& g) : g_(g) {}
+
+    // Makes TempMap a fresh copy of the board.
+    void Begin() {
+        BoardMap& work = g_.b.TempMap;
+        if (!copied_) {
+            work = g_.b.BanMap;
+            copied_ = true;
+        } else {
+            for (int k = 0; k < marked_; ++k)
+                work(marks_[k].x, marks_[k].y) = g_.b.BanMap(marks_[k].x, marks_[k].y);
+        }
+        marked_ = 0;
+    }
+    // Marks a via point as used for the rest of the pair.
+    void Mark(int x, int y) {
+        g_.b.TempMap(x, y) = MarkM;
+        if (marked_ < static_cast<int>(marks_.size()))
+            marks_[marked_++] = XY{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+        else
+            copied_ = false; // too many to put back: copy the board next time
+    }
+    const BoardMap& Map() const { return g_.b.TempMap; }
+
+  private:
+    Game& g_;
+    bool copied_ = false;
+    int marked_ = 0;
+    // Only empty points become vias, each once per pair.
+    std::array<XY, BoardSize * BoardSize> marks_;
+};
+
 // Finds the links between the stones of units a and b: all distance-2 links
 // first, then distance 3, then 4; a via once used is not empty for the rest
 // of the pair.
-void LinkStones(Game& g, Colour c, int16_t a, UnitStones sa, int16_t b, UnitStones sb) {
-    BoardMap& work = g.b.TempMap;
-    work = g.b.BanMap;
+void LinkStones(Game& g, PairMap& work, Colour c, int16_t a, UnitStones sa, int16_t b,
+                UnitStones sb) {
+    work.Begin();
     for (int dist = 2; dist <= 4; ++dist) {
         for (int i = 1; i <= sa.count; ++i) {
             const PointRec& sta = sa.stones[i];
             for (int j = 1; j <= sb.count; ++j) {
                 const PointRec& stb = sb.stones[j];
-                int16_t d = 0, dx = 0, dy = 0;
-                Separation(sta, stb, d, dx, dy);
-                if (d != dist) continue;
+                if (std::abs(stb.X - sta.X) + std::abs(stb.Y - sta.Y) != dist) continue;
                 LinkRec l = EmptyLinkRec;
-                if (!MatchShape(work, c, dist, sta, stb, l)) continue;
+                if (!MatchShape(work.Map(), c, dist, sta, stb, l)) continue;
                 l.UnitA = a;
                 l.UnitB = b;
                 PackRec(sta, l.StoneA);
@@ -236,29 +276,40 @@ void LinkStones(Game& g, Colour c, int16_t a, UnitStones sa, int16_t b, UnitSton
                     if (!UsedVia(l.Vias[k])) continue;
                     int16_t vx = 0, vy = 0;
                     UnpackPoint(l.Vias[k], vx, vy);
-                    work(vx, vy) = MarkM;
+                    work.Mark(vx, vy);
                 }
             }
         }
     }
 }
 
-// Stone lists of the units of one colour, fetched once per unit while the
+// Stone lists of the units of one colour, made once per unit while the
 // links of that colour are built (the position does not change meanwhile).
+// Each list is the one GetUnitByNum gives: the flood fill over stones of the
+// number's colour from the first point (X outer, Y inner) holding the
+// number, in the same direction and stack order; only the stones are kept.
 class StoneCache {
   public:
-    explicit StoneCache(Game& g) : g_(g) { offset_.fill(-1); }
+    explicit StoneCache(Game& g) : g_(g) {
+        offset_.fill(-1);
+        first_.fill(Point{0, 0});
+        const IntMap& um = g.b.UnitMap;
+        for (int x = 1; x <= BoardSize; ++x)
+            for (int y = 1; y <= BoardSize; ++y) {
+                const int16_t v = um(x, y);
+                if (v >= 1 && v <= MaxNumber && first_[v].X == 0)
+                    first_[v] = Point{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+            }
+    }
 
     // Gives the stones of the unit at index i of the table, number u; false
-    // when the store has no room left for them.
+    // when they cannot be kept here (the caller then fetches them itself).
     bool Get(int i, int16_t u, UnitStones& out) {
+        if (i < 1 || i > MaxUnits || u < 1 || u > MaxNumber) return false;
         if (offset_[i] < 0) {
-            int16_t sc = 0, lc = 0, nc = 0;
-            GetUnitByNum(g_, u, sc, stones_, lc, libs_, nc, nbrs_);
-            const int count = std::clamp<int>(sc, 0, MaxChainPoints);
-            // store_[offset] plays the unused entry 0 of the list.
-            if (used_ + count + 1 > static_cast<int>(store_.size())) return false;
-            std::copy(stones_.begin() + 1, stones_.begin() + 1 + count, store_.begin() + used_ + 1);
+            const Point start = first_[u];
+            int count = 0;
+            if (start.X != 0 && !Fill(i, start, (u % 2 != 0) ? Black : White, count)) return false;
             offset_[i] = used_;
             size_[i] = count;
             used_ += count + 1;
@@ -268,15 +319,72 @@ class StoneCache {
     }
 
   private:
+    static constexpr int MaxNumber = 2 * MaxUnits;
+
+    // Fills the stones of colour c from start into the store after used_,
+    // marking visited points with the stamp i.
+    bool Fill(int i, Point start, Colour c, int& count) {
+        const BoardMap& ban = g_.b.BanMap;
+        const int base = used_; // store_[base] plays the unused entry 0
+        int top = 0;
+        count = 0;
+        auto add = [&](int x, int y) {
+            if (base + count + 1 >= static_cast<int>(store_.size())) return false;
+            ++count;
+            store_[base + count] = PointRec{static_cast<int16_t>(x), static_cast<int16_t>(y), 0};
+            seen_[x * BoardMap::Side + y] = static_cast<int16_t>(i);
+            stack_[top++] = XY{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+            return true;
+        };
+        if (!add(start.X, start.Y)) return false;
+        while (top > 0) {
+            const XY p = stack_[--top];
+            for (int d = 0; d < 4; ++d) {
+                const int nx = p.x + DirX[d];
+                const int ny = p.y + DirY[d];
+                if (!OnBoard(nx, ny) || seen_[nx * BoardMap::Side + ny] == i || ban(nx, ny) != c)
+                    continue;
+                if (!add(nx, ny)) return false;
+            }
+        }
+        return true;
+    }
+
     Game& g_;
+    std::array<Point, MaxNumber + 1> first_;
     std::array<int, MaxUnits + 1> offset_;
     std::array<int, MaxUnits + 1> size_{};
     // Each stone is in one unit: the stones and one header per unit fit.
     std::array<PointRec, 2 * (MaxChainPoints + 1)> store_;
+    std::array<int16_t, BoardMap::Side * BoardMap::Side> seen_{};
+    std::array<XY, BoardSize * BoardSize> stack_; // each stone is pushed once
     int used_ = 0;
-    PointList stones_, libs_;
-    UnitList nbrs_;
 };
+
+// Returns the largest of 0 and the four differences between two extents.
+inline int Gap(const UnitRec& u1, const UnitRec& u2) {
+    int gap = 0;
+    gap = std::max(gap, u2.MinX - u1.MaxX);
+    gap = std::max(gap, u1.MinX - u2.MaxX);
+    gap = std::max(gap, u1.MinY - u2.MaxY);
+    gap = std::max(gap, u2.MinY - u1.MaxY);
+    return gap;
+}
+
+// Returns the board index of a via written in packed letters a..s, or -1
+// for a free slot or a letter outside that range.
+int ViaIndex(const PackedPoint& v) {
+    if (v.X < 'a' || v.X > 's' || v.Y < 'a' || v.Y > 's') return -1;
+    return (v.X - 'a' + 1) * BoardMap::Side + (v.Y - 'a' + 1);
+}
+
+// Returns the first White link with a used via equal to v, 0 when none.
+int FirstWhiteWith(const AnalysisState& an, const PackedPoint& v) {
+    for (int j = 1; j <= an.WhiteLinkCount; ++j)
+        for (int m = 1; m <= 4; ++m)
+            if (UsedVia(an.WhiteLinks[j].Vias[m]) && an.WhiteLinks[j].Vias[m] == v) return j;
+    return 0;
+}
 
 // Builds the edge link from (x, y) toward the edge, l points long, when the
 // stone is of colour c and nothing stands between it and the edge.
@@ -317,9 +425,10 @@ void BuildLinks(Game& g, Colour c) {
     const UnitTable& units = c == Black ? an.BlackUnits : an.WhiteUnits;
     const int n = std::clamp<int>(c == Black ? an.BlackUnitCount : an.WhiteUnitCount, 0, MaxUnits);
     StoneCache cache(g);
+    PairMap work(g);
     for (int i = 1; i <= n - 1; ++i) {
         for (int j = i + 1; j <= n; ++j) {
-            if (BoxGap(units[i], units[j]) > 4) continue;
+            if (Gap(units[i], units[j]) > 4) continue;
             UnitStones sa, sb;
             if (!cache.Get(i, units[i].Number, sa) || !cache.Get(j, units[j].Number, sb)) {
                 LinkUnits(g, c, units[i].Number, units[j].Number);
@@ -344,7 +453,8 @@ void LinkUnits(Game& g, Colour c, int16_t a, int16_t b) {
     GetUnitByNum(g, a, ca, stonesA, lc, libs, nc, nbrs);
     GetUnitByNum(g, b, cb, stonesB, lc, libs, nc, nbrs);
     if (ca <= 0 || cb <= 0) return;
-    LinkStones(g, c, a, UnitStones{stonesA.data(), std::min<int>(ca, MaxChainPoints)}, b,
+    PairMap work(g);
+    LinkStones(g, work, c, a, UnitStones{stonesA.data(), std::min<int>(ca, MaxChainPoints)}, b,
                UnitStones{stonesB.data(), std::min<int>(cb, MaxChainPoints)});
 }
 
@@ -390,23 +500,29 @@ void FindContested(Game& g) {
     const int nb = an.BlackLinkCount;
     const int nw = an.WhiteLinkCount;
     if (nb <= 0 || nb > MaxLinks || nw <= 0 || nw > MaxLinks) return;
+    // The first White link through each point, so that a search over the
+    // White links is one look-up.
+    std::array<int16_t, BoardMap::Side * BoardMap::Side> firstWhite{};
+    for (int j = nw; j >= 1; --j)
+        for (int m = 1; m <= 4; ++m) {
+            const int at = ViaIndex(an.WhiteLinks[j].Vias[m]);
+            if (at >= 0) firstWhite[at] = static_cast<int16_t>(j);
+        }
     for (int i = 1; i <= nb; ++i) {
         const LinkRec& bl = an.BlackLinks[i];
         for (int k = 1; k <= 4; ++k) {
             const PackedPoint& via = bl.Vias[k];
             if (!UsedVia(via)) continue;
-            for (int j = 1; j <= nw; ++j) {
-                const LinkRec& wl = an.WhiteLinks[j];
-                bool found = false;
-                for (int m = 1; m <= 4; ++m) {
-                    if (!UsedVia(wl.Vias[m]) || !(wl.Vias[m] == via)) continue;
-                    found = true;
-                    ++an.ContestedCount;
-                    an.ContestedBlack[an.ContestedCount] = bl;
-                    an.ContestedWhite[an.ContestedCount] = wl;
-                    if (an.ContestedCount >= MaxContested) return;
-                }
-                if (found) break;
+            const int at = ViaIndex(via);
+            const int j = at >= 0 ? firstWhite[at] : FirstWhiteWith(an, via);
+            if (j == 0) continue;
+            const LinkRec& wl = an.WhiteLinks[j];
+            for (int m = 1; m <= 4; ++m) {
+                if (!UsedVia(wl.Vias[m]) || !(wl.Vias[m] == via)) continue;
+                ++an.ContestedCount;
+                an.ContestedBlack[an.ContestedCount] = bl;
+                an.ContestedWhite[an.ContestedCount] = wl;
+                if (an.ContestedCount >= MaxContested) return;
             }
         }
     }

@@ -3,6 +3,8 @@
 // lines that pass through a point.
 #include "analysis/sector_lines.h"
 
+#include <array>
+
 #include "board/geometry.h"
 #include "display/keys.h"
 #include "display/overlays.h"
@@ -52,10 +54,18 @@ void SectorLineStep(Game& g) {
 
     for (LineRec& l : an.SectorLines) l = LineRec{};
 
+    // The stones with their coordinates, so that the pair loop below need
+    // not unpack them again.
     int n = 0;
+    std::array<int8_t, 363> sx{}, sy{};
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y)
-            if (b.BanMap(x, y) == o) an.StoneList[++n] = Pack(x, y); // at most 361 of 362 slots
+            if (b.BanMap(x, y) == o) {
+                ++n; // at most 361 of the 362 entries
+                an.StoneList[n] = Pack(x, y);
+                sx[n] = static_cast<int8_t>(x);
+                sy[n] = static_cast<int8_t>(y);
+            }
 
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y) b.TempMap(x, y) = Empty;
@@ -73,15 +83,13 @@ void SectorLineStep(Game& g) {
 
     int count = 0;
     for (int i = 1; i < n; ++i) {
-        int16_t ix, iy;
-        UnpackPoint(an.StoneList[i], ix, iy);
         for (int j = i + 1; j <= n; ++j) {
-            int16_t jx, jy;
-            UnpackPoint(an.StoneList[j], jx, jy);
             // Calc_line refuses a line longer than 10, and only lines longer
             // than 4 (or the diagonal (+2, +2)) are kept: pairs outside that
             // range are passed over without building their line.
-            int dx = jx - ix, dy = jy - iy;
+            int dx = sx[j] - sx[i], dy = sy[j] - sy[i];
+            if (dx > MaxLineLen) break; // the stones come in X order: the rest are further
+
             int dist = (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);
             if (dist > MaxLineLen || dist < 4 || (dist == 4 && dx != dy)) continue;
             LineRec line;

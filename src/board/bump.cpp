@@ -1,6 +1,7 @@
 // Bump: adds merit to a point of a merit map unless the point is occupied.
 #include "board/bump.h"
 
+#include <algorithm>
 #include <string>
 
 #include "display/keys.h"
@@ -11,15 +12,16 @@ namespace go {
 namespace {
 
 // Shows the occupied trace (title line, then the point and amount), pauses
-// and blanks both lines again.
-void OccupiedTrace(Game& g, const char* title, int x, int y, int16_t num) {
+// and blanks both lines again; the title line is blanked over its whole
+// length, so the longer Bump_temp title leaves nothing behind.
+void OccupiedTrace(Game& g, const std::string& title, int x, int y, int16_t num) {
     TextScreen& s = g.scr();
     s.GotoXY(1, 2);
     s.WriteLn(title);
     s.Write("x y num" + RightAlign(x, 3) + RightAlign(y, 3) + RightAlign(num, 3) + "    ");
     Wait(g, g.LastKey);
     s.GotoXY(1, 2);
-    s.WriteLn(std::string(18, ' '));
+    s.WriteLn(std::string(std::max<size_t>(18, title.size()), ' '));
     s.Write(std::string(17, ' '));
 }
 

@@ -187,9 +187,8 @@ bool LegalMove(Game& g, int x, int y) {
 // captured one stone there, and the move would capture exactly one stone, the
 // lone stone that made that capture, with that point as its only liberty.
 bool IsKo(Game& g, int x, int y) {
-    if (LastMoveRun(g.b) != 1) return false;
+    if (!OnBoard(x, y) || LastMoveRun(g.b) != 1) return false;
     if (!(g.b.Captures[g.b.CapCount].Pos == Pack(x, y))) return false;
-    if (!OnBoard(x, y)) return false;
     Point lone;
     if (CaptureSize(g, x, y, lone) != 1 || lone.X == 0) return false;
     // The stone that made the capture is the last move of the move list.  In a

@@ -140,7 +140,8 @@ void SelectGameFile(Game& g, std::string& name) {
             current = (top + bottom) / 2;
             ShowFilePage(g, list, top, bottom, current);
             break;
-        default: break; // 5 and 6 name no item
+        default:
+            break; // 5 and 6 name no item
         }
     }
 }
@@ -168,7 +169,8 @@ void ShowFilePage(Game& g, const std::vector<std::string>& list, int top, int bo
     s.TextColor(NormalColour);
 }
 
-void MoveFileHighlight(Game& g, const std::vector<std::string>& list, int top, int oldIdx, int newIdx) {
+void MoveFileHighlight(Game& g, const std::vector<std::string>& list, int top, int oldIdx,
+                       int newIdx) {
     TextScreen& s = g.scr();
     if (OnPage(list, top, oldIdx)) {
         s.GotoXY(1, FirstPageLine - top + oldIdx);

@@ -17,6 +17,7 @@ void SelectGameFile(Game& g, std::string& name);
 // The list holds the names in entries 1..count (entry 0 unused); the page of
 // entries top..bottom is drawn on lines 10 to 21, the current one highlighted.
 void ShowFilePage(Game& g, const std::vector<std::string>& list, int top, int bottom, int current);
-void MoveFileHighlight(Game& g, const std::vector<std::string>& list, int top, int oldIdx, int newIdx);
+void MoveFileHighlight(Game& g, const std::vector<std::string>& list, int top, int oldIdx,
+                       int newIdx);
 
 } // namespace go

@@ -5,16 +5,24 @@ namespace go {
 
 bool HandicapPointUsed(int order, int n) {
     switch (order) {
-    case 1: return n >= 1;
-    case 2: return n > 1;
-    case 3: return n > 2;
-    case 4: return n > 3;
-    case 5: return n == 5 || n == 7 || n == 9;
+    case 1:
+        return n >= 1;
+    case 2:
+        return n > 1;
+    case 3:
+        return n > 2;
+    case 4:
+        return n > 3;
+    case 5:
+        return n == 5 || n == 7 || n == 9;
     case 6:
-    case 7: return n > 5;
+    case 7:
+        return n > 5;
     case 8:
-    case 9: return n > 7;
-    default: return false;
+    case 9:
+        return n > 7;
+    default:
+        return false;
     }
 }
 

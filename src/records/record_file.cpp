@@ -104,10 +104,11 @@ static int HeaderIndexOf(int c) {
 HeaderScan ScanGameHeader(TextFile& f, HeaderArray& header) {
     HeaderScan scan;
     // A file written here begins with "s"; a file whose first character is a
-    // capital letter begins with its first key, which must not be lost.
+    // capital letter begins with its first key, which must not be lost, and
+    // one that begins with "(" has no header but its end mark.
     if (!f.Eof()) {
         int first = f.ReadChar();
-        if (first >= 'A' && first <= 'Z') f.Rewind();
+        if ((first >= 'A' && first <= 'Z') || first == '(') f.Rewind();
     }
     for (int i = 1; i <= HeaderFieldCount; ++i) header[i].Value.clear();
     int current = 0;
@@ -143,7 +144,9 @@ HeaderScan ScanGameHeader(TextFile& f, HeaderArray& header) {
     }
 }
 
-void ReadGameHeader(Game& g) { ScanGameHeader(g.files.GameFile, g.sh.GameHeader); }
+void ReadGameHeader(Game& g) {
+    ScanGameHeader(g.files.GameFile, g.sh.GameHeader);
+}
 
 // Reads count characters of line from index at as a decimal number; -1 when
 // one of them is not a digit.
@@ -157,7 +160,8 @@ static int DigitsAt(const std::string& line, size_t at, size_t count) {
     return n;
 }
 
-void DecodeMoveLine(const std::string& line, MoveRec& r, int16_t& x, int16_t& y, std::string& comment) {
+void DecodeMoveLine(const std::string& line, MoveRec& r, int16_t& x, int16_t& y,
+                    std::string& comment) {
     r.Text = line.substr(0, MoveTextLength);
     comment = line.size() > 9 ? line.substr(9, MoveCommentLength) : " ";
     int moveNo = -1, row = -1;

@@ -46,7 +46,8 @@ HeaderScan ScanGameHeader(TextFile& f, HeaderArray& header);
 // 5th character (a blank when it has none), ColCh UnreadableColumn, Row 0,
 // X = Y = 0.  It is not a pass (ColCh is not "X"), so the commit step refuses
 // it; the comment is read as for any line.
-void DecodeMoveLine(const std::string& line, MoveRec& r, int16_t& x, int16_t& y, std::string& comment);
+void DecodeMoveLine(const std::string& line, MoveRec& r, int16_t& x, int16_t& y,
+                    std::string& comment);
 // The column letter given to a move line that cannot be read.
 constexpr char UnreadableColumn = 'Z';
 

@@ -1,17 +1,54 @@
-// The initial menu between games and stretches of play.
+// The initial menu between games and stretches of play: players, handicap,
+// game data, storing the game, the game directory, play, a new game, quit.
+#include "shell/initial_menu.h"
+
+#include "display/board_draw.h"
+#include "display/debug_menu.h"
 #include "display/keys.h"
+#include "display/status_panel.h"
+#include "records/game_list.h"
 #include "records/game_log.h"
+#include "records/handicap_points.h"
+#include "records/record_file.h"
+#include "shell/clocks.h"
 #include "shell/game.h"
 #include "shell/stages.h"
+#include "shell/turn_loop.h"
 
 namespace go {
 
-static void ShowInitialMenu(Game& g, int16_t& choice) {
-    TextScreen& s = g.scr();
-    for (int r = 1; r <= 6; ++r) {
+namespace {
+constexpr int RangeMessageMs = 1500;
+constexpr int StorePauseMs = 1000;
+constexpr int TypedLineLength = 80;
+} // namespace
+
+// Returns the header field with the given key letter.
+static HeaderField& HeaderFieldOf(Game& g, char key) {
+    for (int i = 1; i <= HeaderFieldCount; ++i)
+        if (g.sh.GameHeader[i].Key == key) return g.sh.GameHeader[i];
+    throw FatalError(std::string("no header field ") + key);
+}
+
+// Clears lines from..to, each from column 1 to its end.
+static void ClearLines(TextScreen& s, int from, int to) {
+    for (int r = from; r <= to; ++r) {
         s.GotoXY(1, r);
         s.ClrEol();
     }
+}
+
+// Reads keys until one is a digit and returns it.
+static int16_t ReadDigit(Game& g) {
+    char ch;
+    do ch = ReadKeypad(g);
+    while (ch < '0' || ch > '9');
+    return static_cast<int16_t>(ch - '0');
+}
+
+void ShowInitialMenu(Game& g, int16_t& choice) {
+    TextScreen& s = g.scr();
+    ClearLines(s, 1, 6);
     s.GotoXY(1, 1);
     s.Write("GO game - initial menu - 10/10/89");
     s.GotoXY(1, 3);
@@ -23,39 +60,210 @@ static void ShowInitialMenu(Game& g, int16_t& choice) {
     s.GotoXY(1, 6);
     s.Write("0- Quit                        Choice? ");
     s.ClrEol();
-    char ch;
-    do ch = ReadKeypad(g);
-    while (ch < '0' || ch > '9');
-    choice = static_cast<int16_t>(ch - '0');
+    choice = ReadDigit(g);
 }
 
-void CloseFilesForQuit(Game& g) { CloseGameLog(g); }
+void Assign_player(Game& g, Colour colour, PlayerKind& kind) {
+    TextScreen& s = g.scr();
+    const char* word = colour == Black ? "Black" : "White";
+    HeaderField& name = HeaderFieldOf(g, colour == Black ? 'B' : 'W');
+    ClearRegion(g, 1, 2, 80, 6);
+    s.GotoXY(1, 3);
+    s.Write("7- Player                8- Old file              9- Machine        ");
+    s.GotoXY(1, 4);
+    s.Write("                         2- Continue last game");
+    s.GotoXY(1, 5);
+    s.Write("0- Return                      Choice? ");
+    s.ClrEol();
+    int n;
+    do n = ReadKeypad(g) - '0';
+    while (n == 1 || n == 3 || n == 4 || n == 5 || n == 6);
+    switch (n) {
+    case 7:
+        s.Write("Players name? ");
+        name.Value = g.plat.ReadLine(TypedLineLength);
+        kind = Human;
+        break;
+    case 8:
+        SelectGameFile(g, g.sh.FileName);
+        if (OpenGameFile(g, g.sh.FileName)) kind = OldFile;
+        break;
+    case 9:
+        name.Value = "Machine";
+        kind = Machine;
+        break;
+    case 2:
+        if (OpenGameFile(g, "TempHist")) kind = OldFile;
+        break;
+    default: break;
+    }
+    if (g.LogOn) LogLine(g, std::string("Assign_player: ") + word + "  " + name.Value);
+}
+
+// Tells whether the board and the move list are empty, the only state in
+// which handicap stones can be placed without covering other stones.
+static bool BoardIsEmpty(const Game& g) {
+    if (g.b.MoveListNext > 1) return false;
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y)
+            if (g.b.BanMap(x, y) != Empty) return false;
+    return true;
+}
+
+void PlaceHandicapStone(Game& g, int x, int y) {
+    g.b.BanMap(x, y) = Black;
+    RecordMove(g.b, x, y, 'B');
+    RecordMove(g.b, 0, 0, 'W');
+}
+
+void AssignHandicap(Game& g) {
+    TextScreen& s = g.scr();
+    ShellState& sh = g.sh;
+    BoardState& b = g.b;
+    if (!BoardIsEmpty(g)) {
+        // A second set of stones would cover the first and be recorded twice.
+        s.GotoXY(1, 12);
+        s.Write("Handicap only on an empty board.");
+        g.plat.Delay(RangeMessageMs);
+        s.GotoXY(1, 12);
+        s.ClrEol();
+        return;
+    }
+    for (;;) {
+        s.GotoXY(1, 12);
+        s.Write("How many handicap stones? (Use NumLock for 5 stones) ");
+        s.ClrEol();
+        sh.Handicap = static_cast<int16_t>(ReadKeypad(g) - '0');
+        ClearRegion(g, 1, 12, 79, 14);
+        if (sh.Handicap == 0) return;
+        if (sh.Handicap >= 2 && sh.Handicap <= 9) break;
+        s.GotoXY(1, 12);
+        s.Write("Choice needs to be between 2 and 9. Try again...");
+        g.plat.Delay(RangeMessageMs);
+        s.GotoXY(1, 12);
+        s.ClrEol();
+    }
+    b.MoveNum = 1;
+    b.BlackMoveNo = 1;
+    b.WhiteMoveNo = 0;
+    b.Opponent = Black;
+    for (const Point& p : HandicapStonePoints(sh.Handicap)) PlaceHandicapStone(g, p.X, p.Y);
+    CheckBoardSound(g, "the handicap stones");
+    if (sh.Saving) sh.Saving = WriteGameHeader(g);
+    b.MoveListNext -= 1; // the pass after the last stone
+    b.LastMove.MoveNo = 1;
+    b.LastMove.ColourCh = 'B';
+    if (g.LogOn) LogLine(g, "Handicap assigned: " + std::to_string(sh.Handicap));
+}
+
+void EnterGameData(Game& g) {
+    TextScreen& s = g.scr();
+    ShellState& sh = g.sh;
+    for (int r = 24; r >= 7; --r) {
+        s.GotoXY(1, r);
+        s.ClrEol();
+    }
+    s.WriteLn();
+    for (int i = 1; i <= HeaderFieldCount; ++i) s.WriteLn(sh.GameHeader[i].Label + sh.GameHeader[i].Value);
+    s.WriteLn();
+    s.WriteLn("Enter new data. \" -- <enter>\" to end.");
+    for (int i = 1; i <= HeaderFieldCount; ++i) {
+        HeaderField& f = sh.GameHeader[i];
+        if (f.Key == 'W' || f.Key == 'B') continue; // the players are set in Assign_player
+        s.GotoXY(1, i + 7);
+        s.Write(f.Label);
+        sh.InputLine = g.plat.ReadLine(TypedLineLength);
+        if (sh.InputLine.rfind("--", 0) == 0) break;
+        if (!ValueEmpty(sh.InputLine)) f.Value = sh.InputLine;
+    }
+    // The rewritten save file keeps the moves already played.
+    if (sh.Saving) sh.Saving = RewriteSaveFile(g);
+    s.ClrScr();
+}
+
+void PrepareSaving(Game& g) {
+    TextScreen& s = g.scr();
+    ShellState& sh = g.sh;
+    s.ClrScr();
+    s.WriteLn("Preparations for saving the game:");
+    const HeaderField& event = HeaderFieldOf(g, 'E');
+    s.WriteLn(event.Label + event.Value);
+    s.WriteLn();
+    s.Write("File name to be used ? ");
+    sh.FileName = sh.GameDir + TempGameName;
+    sh.InputLine = g.plat.ReadLine(TypedLineLength);
+    if (!ValueEmpty(sh.InputLine)) sh.FileName = sh.GameDir + sh.InputLine + ".GAM";
+    s.WriteLn("Output file name will be: " + sh.FileName);
+    const bool wasSaving = sh.Saving;
+    const std::string oldPath = g.files.SavePath;
+    g.files.SavePath = sh.FileName;
+    if (RewriteSaveFile(g)) {
+        sh.Saving = true;
+    } else if (wasSaving) {
+        // A name that cannot be created leaves the game stored where it was.
+        g.files.SavePath = oldPath;
+        sh.Saving = g.files.SaveFile.Append(g.plat.FilePath(oldPath), true);
+    }
+    g.plat.Delay(StorePauseMs);
+}
+
+void NewGameDirectory(Game& g) {
+    TextScreen& s = g.scr();
+    ClearRegion(g, 1, 8, 79, 20);
+    s.WriteLn("Present game directory:  " + g.sh.GameDir);
+    s.Write("New directory ?  ");
+    g.sh.GameDir = g.plat.ReadLine(TypedLineLength);
+    ClearRegion(g, 1, 8, 79, 20);
+}
 
 void InitialMenu(Game& g, int16_t& choiceCode) {
     TextScreen& s = g.scr();
+    ShellState& sh = g.sh;
+    s.Window(1, 1, ScreenCols, ScreenRows);
     s.TextColor(15);
     s.TextBackground(8);
     s.ClrScr();
+    ReadClock(g, sh.MoveStart);
+    sh.InitialChoice = 1;
     for (;;) {
-        ShowInitialMenu(g, g.sh.InitialChoice);
-        switch (g.sh.InitialChoice) {
+        PlayersLine(g);
+        ShowInitialMenu(g, sh.InitialChoice);
+        switch (sh.InitialChoice) {
         case 1:
             s.ClrScr();
             choiceCode = 2;
+            ReadClock(g, sh.MoveStart);
             return;
+        case 2: EnterGameData(g); break;
+        case 3:
+            DebugMenu(g);
+            s.ClrScr();
+            break;
+        case 4: PrepareSaving(g); break;
+        case 5: NewGameDirectory(g); break;
         case 6:
+            if (sh.Saving) {
+                g.files.SaveFile.Close(); // no end mark
+                sh.Saving = false;
+            }
             choiceCode = 1;
             return;
+        case 7:
+            sh.AssignColour = White;
+            Assign_player(g, White, sh.WhitePlayer);
+            break;
+        case 8:
+            sh.AssignColour = Black;
+            Assign_player(g, Black, sh.BlackPlayer);
+            break;
+        case 9: AssignHandicap(g); break;
         case 0:
             s.ClrScr();
             CloseFilesForQuit(g);
             throw ProgramExit{0};
-        default:
-            break;
+        default: break;
         }
     }
 }
-
-void TurnLoop(Game&, int16_t& choiceCode) { choiceCode = 1; }
 
 } // namespace go

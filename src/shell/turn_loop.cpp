@@ -271,8 +271,8 @@ void TurnLoop(Game& g, int16_t& choiceCode) {
                 }
             }
         }
-        if (step == TurnStep::Commit) step = CommitStep(g) ? TurnStep::Pass : TurnStep::Stop;
-        if (step == TurnStep::Pass) step = Bookkeeping(g, comment) ? TurnStep::Stop : TurnStep::NextTurn;
+        if (step == TurnStep::Commit) step = CommitStep(g) ? TurnStep::MakeMove : TurnStep::Stop;
+        if (step == TurnStep::MakeMove) step = Bookkeeping(g, comment) ? TurnStep::Stop : TurnStep::NextTurn;
         if (step == TurnStep::Stop) {
             // Play stops; the ordinary entry works the side out again.
             g.b.SideToMove = OtherColour(g.b.SideToMove);

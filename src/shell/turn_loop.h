@@ -15,7 +15,7 @@ struct Game;
 // What a turn's source of moves (the game menu or the replay) yields.
 enum class TurnStep {
     Commit,   // a point in MoveX, MoveY for the commit step
-    Pass,     // a pass: straight to the bookkeeping
+    MakeMove, // a move to make: straight to the bookkeeping (a pass, or a checked point)
     NextTurn, // nothing to commit: the next turn
     Stop,     // play stops (the turn loop's exit 1)
 };

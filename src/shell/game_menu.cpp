@@ -1,0 +1,151 @@
+// The game menu of a person and of a replay, its actions, the display of the
+// machine's suggestions and the debug write-out of the unit map.
+#include <array>
+
+#include "analysis/units.h"
+#include "display/board_draw.h"
+#include "display/keys.h"
+#include "shell/game.h"
+#include "shell/move_entry.h"
+#include "shell/stages.h"
+#include "shell/turn_loop.h"
+
+namespace go {
+
+namespace {
+constexpr int MenuRight = 19, MenuBottom = 14;
+constexpr const char* BanmapName = "BANMAP";
+} // namespace
+
+void GameMenu(Game& g, int16_t& choice, PlayerKind kind) {
+    TextScreen& s = g.scr();
+    ClearRegion(g, 1, 1, MenuRight, MenuBottom);
+    s.GotoXY(1, 1);
+    s.Write("GO GAME - Game menu");
+    int row = 3;
+    auto item = [&](const char* text) {
+        s.GotoXY(1, row++);
+        s.Write(text);
+    };
+    if (kind == Human) {
+        s.GotoXY(1, 2);
+        s.Write(g.b.SideToMove == White ? "White move" : "Black move");
+        item("9- Take back");
+        item("8- Show Joseki");
+        item("7- Letter/number");
+        // The row of "6- Write out" stays blank without the debug switch, so
+        // the rows below never move when the switch is toggled.
+        item(g.DebugOn ? "6- Write out" : "");
+        item("5- Pass");
+        item("3- Random move");
+        item("2- Show suggestion");
+        item("1- Cursor point");
+    } else {
+        item("7- Get nnn moves");
+        item("1- Get a move");
+    }
+    item("0- Halt");
+    item("Choice ? ");
+    char ch;
+    do ch = ReadKeypad(g);
+    while (ch < '0' || ch > '9');
+    choice = static_cast<int16_t>(ch - '0');
+    ClearRegion(g, 1, 1, MenuRight, MenuBottom);
+}
+
+void ShowSuggestions(Game& g) {
+    struct Entry {
+        int16_t x = 0, y = 0, value = 0;
+        bool used = false;
+    };
+    std::array<Entry, 6> best{}; // entries 1..5
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y) {
+            int v = g.b.MeritMap(x, y);
+            int k = 0, gain = 0;
+            for (int i = 1; i <= 5; ++i)
+                if (v - best[i].value > gain) {
+                    gain = v - best[i].value;
+                    k = i;
+                }
+            if (k > 0) best[k] = {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(v), true};
+        }
+    for (int i = 1; i <= 5; ++i)
+        if (best[i].used) WriteAtPoint(g, best[i].x, best[i].y, RightAlign(best[i].value, 3));
+}
+
+void WriteOut(Game& g) {
+    BuildUnits(g, Black);
+    BuildUnits(g, White);
+    TextFile f;
+    std::string path = g.plat.FilePath(BanmapName);
+    if (!f.Rewrite(path)) throw FatalError("cannot create " + path + ": " + f.Error());
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y) f.Write(std::to_string(g.b.UnitMap(x, y)) + " ");
+    f.Close();
+}
+
+// "2- Show suggestion": the machine chooses a move for the side to move and
+// its best merits are written over the board.  The choice is no move made,
+// so the record of the last move stays as it was.
+static void SuggestMove(Game& g) {
+    MoveRec last = g.b.LastMove;
+    int16_t scratch = 0;
+    MachineMove(g, scratch);
+    OpeningStep(g, scratch);
+    MachineMove(g, scratch);
+    g.b.LastMove = last;
+    ShowSuggestions(g);
+}
+
+// "8- Show Joseki": the opening step shows what it would play.
+static void ShowJosekiStep(Game& g) {
+    int16_t scratch = 0;
+    g.sh.ShowJoseki = true;
+    OpeningStep(g, scratch);
+    g.sh.ShowJoseki = false;
+}
+
+TurnStep HumanTurn(Game& g) {
+    ShellState& sh = g.sh;
+    bool redraw = false;
+    for (;;) {
+        GameMenu(g, sh.MenuChoice, Human);
+        // Marks of a suggestion or a joseki step stay until the next choice.
+        if (redraw) {
+            RedrawBoard(g);
+            redraw = false;
+        }
+        switch (sh.MenuChoice) {
+        case 1: CursorEntry(g, sh.MoveX, sh.MoveY); return TurnStep::Commit;
+        case 2:
+            SuggestMove(g);
+            redraw = true;
+            break;
+        case 3:
+            if (RandomMove(g, sh.MoveX, sh.MoveY)) return TurnStep::Commit;
+            break;
+        case 5:
+            if (ConfirmPass(g, sh.MoveX, sh.MoveY)) return TurnStep::MakeMove;
+            break;
+        case 6:
+            if (g.DebugOn) WriteOut(g);
+            break;
+        case 7: LetterNumberEntry(g, sh.MoveX, sh.MoveY); return TurnStep::Commit;
+        case 8:
+            ShowJosekiStep(g);
+            redraw = true;
+            break;
+        case 9: {
+            TakeBack(g);
+            const PlayerKind now = g.b.SideToMove == Black ? sh.BlackPlayer : sh.WhitePlayer;
+            if (now == Machine) TakeBack(g);
+            return TurnStep::NextTurn;
+        }
+        case 0: return TurnStep::Stop;
+        default: break; // 4 and the digits without an item show the menu again
+        }
+    }
+}
+
+} // namespace go

@@ -1,0 +1,66 @@
+// The replay of a stored game.
+#include "shell/replay.h"
+
+#include "analysis/goenvir.h"
+#include "display/keys.h"
+#include "records/record_file.h"
+#include "shell/game.h"
+#include "shell/move_entry.h"
+
+namespace go {
+
+// Asks "How many moves? " and sets ReplayCount; a number that cannot be read
+// fetches one move.
+static void AskMoveCount(Game& g) {
+    TextScreen& s = g.scr();
+    s.GotoXY(1, 3);
+    s.WriteLn("How many moves? ");
+    int16_t n = 0;
+    if (!ReadTypedNumber(g.plat.ReadLine(80), 0, n)) n = 1;
+    g.sh.ReplayCount = n;
+}
+
+void EndOfFileExit(Game& g) {
+    TextScreen& s = g.scr();
+    g.files.GameFile.Close();
+    ClearMessageArea(g);
+    s.WriteLn("Found EOF ");
+    s.WriteLn("<Return> to menu");
+    g.plat.ReadLine(80);
+}
+
+TurnStep ReplayFetch(Game& g, std::string& comment) {
+    ShellState& sh = g.sh;
+    BoardState& b = g.b;
+    if (sh.ReplayCount <= 0) {
+        // Counting restarts at each menu, so single fetches never run the
+        // 16-bit count round to a positive value.
+        sh.ReplayCount = 0;
+        GameMenu(g, sh.MenuChoice, OldFile);
+        switch (sh.MenuChoice) {
+        case 0: return TurnStep::Stop;
+        case 2: GoEnvir(g); break;
+        case 7: AskMoveCount(g); break;
+        default: break;
+        }
+    }
+    bool found = ReadMoveLine(g, b.LastMove, sh.MoveX, sh.MoveY, comment);
+    sh.ReplayCount = static_cast<int16_t>(sh.ReplayCount - 1);
+    if (!found) {
+        EndOfFileExit(g);
+        return TurnStep::Stop;
+    }
+    // The stored colour decides the mover, so two stored moves of one colour
+    // in a row (the handicap stones) are both played for it; the opponent is
+    // kept the other colour, which the capture and atari rules count on.
+    b.SideToMove = b.LastMove.ColourCh == 'W' ? White : Black;
+    b.Opponent = OtherColour(b.SideToMove);
+    if (b.LastMove.ColCh == 'X') {
+        sh.MoveX = 0;
+        sh.MoveY = 0;
+        return TurnStep::MakeMove;
+    }
+    return TurnStep::Commit;
+}
+
+} // namespace go

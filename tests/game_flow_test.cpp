@@ -1,0 +1,295 @@
+// A whole game at the keyboard through the real program: the players, the
+// move entries, captures and atari, take-back, storing, quitting, and the
+// replay of the stored game; then the edge cases of the menus and entries.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "test_support.h"
+
+namespace go::test {
+namespace {
+
+using Screen = std::vector<std::string>;
+
+// Decodes UTF-8 text into code points.
+std::u32string Decode(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+// Encodes code points as UTF-8.
+std::string Encode(const std::u32string& s) {
+    std::string out;
+    for (char32_t c : s) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// The three characters of a point's cell on a dumped screen.
+std::string Cell(const Screen& scr, const std::string& name) {
+    Point p = P(name);
+    return Encode(Decode(scr.at(22 - p.Y - 1)).substr(3 * p.X + 20 - 1, 3));
+}
+
+// Row r (1..25) of a dumped screen, the first n characters.
+std::string Row(const Screen& scr, int r, size_t n = 80) { return Encode(Decode(scr.at(r - 1)).substr(0, n)); }
+
+const std::string BlackStone = " X ";
+const std::string WhiteStone = "◄█►";
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// The sign-on left and both colours given to people.
+const std::string TwoPeople = "077Alice<Enter>87Bob<Enter>";
+
+std::string GameDir(const std::string& name) {
+    std::string dir = FreshDir(name);
+    CopyDataFile("MESSAGE.TXT", dir);
+    std::filesystem::create_directories(dir + "/gam");
+    return dir;
+}
+
+std::string Header(const std::string& white, const std::string& black, const std::string& event = "") {
+    return "sE\"" + event + "\"\r\nD\"\"\r\nW\"" + white + "\"\r\nB\"" + black +
+           "\"\r\nK\"\"\r\nT\"\"\r\nR\"\"\r\nS\"\"\r\nA\"\"\r\nU\"\"\r\nN\"\"\r\nC\"\"\r\n(";
+}
+
+TEST(GameFlow, TwoPeoplePlayStoreQuitAndReplay) {
+    std::string dir = GameDir("TwoPeople");
+    std::string keys = TwoPeople + "1" +
+                       "1<Up><Right><Ins>"   // Black B2 by cursor from A1, arrows
+                       "7A1<Enter>"          // White A1 typed
+                       "180<dump>"           // Black A2 by keypad digits: atari on A1
+                       "5n5y"                // White: pass refused, then confirmed
+                       "7b1<Enter><dump>"    // Black B1 captures A1
+                       "9<dump>"             // take-back of the capture
+                       "7B1<Enter>"          // and the capture again
+                       "0"                   // halt
+                       "4MYGAME<Enter>"      // store what has been played
+                       "1" "7Q16<Enter>"     // White plays on, stored at once
+                       "0" "0";
+    RunResult r = RunHeadless(dir, {"--keys", keys});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.screens.size(), 4u);
+
+    const Screen& atari = r.screens[0];
+    EXPECT_EQ(Cell(atari, "B2"), BlackStone);
+    EXPECT_EQ(Cell(atari, "A2"), BlackStone);
+    EXPECT_EQ(Cell(atari, "A1"), WhiteStone);
+    EXPECT_EQ(Row(atari, 24).substr(39, 5), "ATARI");
+    EXPECT_EQ(Row(atari, 2, 10), "White move");
+    EXPECT_EQ(Count(r.err, "tone 500 200"), 1u);
+    EXPECT_EQ(Count(r.err, "tone 250 70"), 6u); // one per stone, none for the pass
+
+    const Screen& capture = r.screens[1];
+    EXPECT_EQ(Cell(capture, "A1"), " ╚═");
+    EXPECT_EQ(Cell(capture, "B1"), BlackStone);
+    EXPECT_EQ(Row(capture, 16, 19), "Move #      5     4");
+    EXPECT_EQ(Row(capture, 17, 20), "Location: B 1   Pass");
+    EXPECT_EQ(Row(capture, 18, 19), "Cap held:   1     0");
+
+    const Screen& back = r.screens[2];
+    EXPECT_EQ(Cell(back, "A1"), WhiteStone);
+    EXPECT_EQ(Cell(back, "B1"), "═╧═");
+    EXPECT_EQ(Row(back, 2, 10), "Black move");
+    EXPECT_EQ(Row(back, 16, 19), "Move #      3     4");
+    EXPECT_EQ(Row(back, 18, 19), "Cap held:   0     0");
+
+    // Stored after five moves: the rewrite keeps them, the pass included.
+    std::string moves = "N  1BB 2\r\nN  2WA 1\r\nN  3BA 2\r\nN  4WX 0\r\nN  5BB 1\r\nN  6WQ16\r\n";
+    EXPECT_EQ(ReadFile(dir + "/gam/MYGAME.GAM"), Header("Alice", "Bob") + moves + ")");
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"),
+              Header("Alice", "Bob") + "N  1BB 2\r\nN  2WA 1\r\nN  3BA 2\r\nN  5BB 1\r\nN  6WQ16\r\n)\r\n");
+
+    // A second run replays the stored game chosen from the game list.
+    WriteFile(dir + "/GAME.LST", "1\r\nName\r\n----\r\nMYGAME   stored above\r\n");
+    std::string replay = "0" "881" "1"
+                         "1<dump>"          // one move
+                         "73<Enter><dump>"  // three more
+                         "79<Enter><dump>"  // the rest, and the end of the file
+                         "<Enter>0";
+    RunResult p = RunHeadless(dir, {"--keys", replay});
+    ASSERT_EQ(p.status, 0) << p.err;
+    ASSERT_EQ(p.screens.size(), 4u);
+    EXPECT_EQ(Row(p.screens[0], 3, 16), "7- Get nnn moves");
+    EXPECT_EQ(Row(p.screens[0], 4, 13), "1- Get a move");
+    EXPECT_EQ(Row(p.screens[0], 5, 7), "0- Halt");
+    EXPECT_EQ(Cell(p.screens[0], "B2"), BlackStone);
+    EXPECT_EQ(Row(p.screens[0], 16, 19), "Move #      1     0");
+    EXPECT_EQ(Row(p.screens[1], 16, 19), "Move #      3     4");
+    EXPECT_EQ(Row(p.screens[1], 17, 20), "Location: A 2   Pass");
+    const Screen& eof = p.screens[2];
+    EXPECT_EQ(Row(eof, 3, 10), "Found EOF ");
+    EXPECT_EQ(Row(eof, 4, 16), "<Return> to menu");
+    EXPECT_EQ(Cell(eof, "A1"), " ╚═");
+    EXPECT_EQ(Cell(eof, "B1"), BlackStone);
+    EXPECT_EQ(Cell(eof, "Q16"), WhiteStone);
+    EXPECT_EQ(Row(eof, 18, 19), "Cap held:   1     0");
+}
+
+struct EdgeCase {
+    const char* name;
+    std::string keys;
+    std::function<void(const RunResult&, const std::string& dir)> check;
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
+struct GameEdgeCases : ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(GameEdgeCases, Behave) {
+    const EdgeCase& c = GetParam();
+    std::string dir = GameDir(c.name);
+    WriteFile(dir + "/gam/TEMPHIST.GAM", "sE\"The last game\"\r\nW\"Wan\"\r\nB\"Bai\"\r\n(N  1BD 4\r\n)\r\n");
+    RunResult r = RunHeadless(dir, {"--keys", c.keys});
+    ASSERT_FALSE(r.screens.empty()) << r.err;
+    c.check(r, dir);
+}
+
+// The handicap points of each number of stones, and the points left empty.
+void ExpectHandicap(const RunResult& r, const std::vector<std::string>& stones) {
+    const std::vector<std::string> all = {"Q16", "D4", "Q4", "D16", "K10", "D10", "Q10", "K4", "K16"};
+    for (const std::string& p : all) {
+        bool used = std::find(stones.begin(), stones.end(), p) != stones.end();
+        EXPECT_EQ(Cell(r.Final(), p) == BlackStone, used) << p;
+    }
+    EXPECT_EQ(Row(r.Final(), 2, 10), "White move");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GameEdgeCases,
+    ::testing::Values(
+        EdgeCase{"Handicap5", TwoPeople + "951",
+                 [](const RunResult& r, const std::string&) {
+                     ExpectHandicap(r, {"Q16", "D4", "Q4", "D16", "K10"});
+                 }},
+        EdgeCase{"Handicap6", TwoPeople + "961",
+                 [](const RunResult& r, const std::string&) {
+                     ExpectHandicap(r, {"Q16", "D4", "Q4", "D16", "D10", "Q10"});
+                 }},
+        EdgeCase{"Handicap9", TwoPeople + "991",
+                 [](const RunResult& r, const std::string&) {
+                     ExpectHandicap(r, {"Q16", "D4", "Q4", "D16", "K10", "D10", "Q10", "K4", "K16"});
+                 }},
+        EdgeCase{"HandicapRange", "091<after:1000><dump>x<after:1000><dump>0",
+                 [](const RunResult& r, const std::string&) {
+                     ASSERT_EQ(r.screens.size(), 3u);
+                     EXPECT_EQ(Row(r.screens[0], 12, 48), "Choice needs to be between 2 and 9. Try again...");
+                     EXPECT_EQ(Row(r.screens[1], 12, 48), "Choice needs to be between 2 and 9. Try again...");
+                     EXPECT_EQ(Row(r.Final(), 12), std::string(80, ' '));
+                     EXPECT_EQ(Row(r.Final(), 16), std::string(80, ' ')); // no board: no handicap
+                 }},
+        EdgeCase{"ContinueLastGame", "072",
+                 [](const RunResult& r, const std::string&) {
+                     EXPECT_EQ(Row(r.Final(), 8, 20), "Event: The last game");
+                     EXPECT_EQ(Row(r.Final(), 9, 10), "White: Wan");
+                     EXPECT_EQ(Row(r.Final(), 23, 6), "W- Wan");
+                 }},
+        EdgeCase{"ContinueLastGameReplays", "0721" "1<dump>",
+                 [](const RunResult& r, const std::string&) {
+                     ASSERT_EQ(r.screens.size(), 2u);
+                     EXPECT_EQ(Cell(r.screens[0], "D4"), BlackStone);
+                 }},
+        EdgeCase{"EscapeInCursorEntry", TwoPeople + "1" + "1<Up><Esc><after:1000><dump><after:1500><dump><Right><Enter><dump>",
+                 [](const RunResult& r, const std::string&) {
+                     ASSERT_EQ(r.screens.size(), 4u);
+                     EXPECT_EQ(Row(r.screens[0], 1, 12), "Set NUM LOCK");
+                     // The message goes and the cursor stays where it was.
+                     EXPECT_EQ(Row(r.screens[1], 1, 12), std::string(12, ' '));
+                     EXPECT_EQ(Cell(r.screens[1], "A2"), ">╟<");
+                     EXPECT_EQ(Cell(r.screens[2], "B2"), BlackStone);
+                 }},
+        EdgeCase{"CapitalLettersMoveTheCursor", TwoPeople + "1" + "1HHMMPKR<dump>" + "1Mq<dump>",
+                 [](const RunResult& r, const std::string&) {
+                     // From A1: up, up, right, right, down, left, accept.
+                     EXPECT_EQ(Cell(r.screens[0], "B2"), BlackStone);
+                     // MoveX and MoveY keep the last point: the next cursor starts at B2.
+                     EXPECT_EQ(Cell(r.screens[1], "C2"), WhiteStone);
+                 }},
+        EdgeCase{"T20ClampsToT19", TwoPeople + "1" + "7T20<Enter><dump>",
+                 [](const RunResult& r, const std::string&) {
+                     EXPECT_EQ(Cell(r.screens[0], "T19"), BlackStone);
+                     EXPECT_EQ(Row(r.screens[0], 17, 13), "Location: T19");
+                 }},
+        EdgeCase{"PassConfirm", TwoPeople + "1" + "5<dump>n<dump>5y<dump>",
+                 [](const RunResult& r, const std::string&) {
+                     ASSERT_EQ(r.screens.size(), 4u);
+                     EXPECT_EQ(Row(r.screens[0], 12, 18), "Really PASS ?  y/n");
+                     EXPECT_EQ(Row(r.screens[1], 2, 10), "Black move"); // the menu again
+                     EXPECT_EQ(Row(r.screens[2], 2, 10), "White move");
+                     EXPECT_EQ(Row(r.screens[2], 16, 19), "Move #      1     0");
+                     EXPECT_EQ(Row(r.screens[2], 17, 14), "Location: Pass");
+                     EXPECT_EQ(r.err.find("tone"), std::string::npos);
+                 }},
+        EdgeCase{"TakeBackAtTheStartDoesNothing", TwoPeople + "1" + "9<dump>7D4<Enter><dump>",
+                 [](const RunResult& r, const std::string&) {
+                     EXPECT_EQ(Row(r.screens[0], 2, 10), "Black move");
+                     EXPECT_EQ(Row(r.screens[0], 16, 19), "Move #      0     0");
+                     EXPECT_EQ(Row(r.screens[1], 16, 19), "Move #      1     0");
+                     EXPECT_EQ(Cell(r.screens[1], "D4"), BlackStone);
+                 }},
+        EdgeCase{"TakeBackOfTheFirstMove", TwoPeople + "1" + "7D4<Enter>9<dump>",
+                 [](const RunResult& r, const std::string&) {
+                     EXPECT_EQ(Cell(r.screens[0], "D4"), "─∙─");
+                     EXPECT_EQ(Row(r.screens[0], 2, 10), "Black move");
+                     EXPECT_EQ(Row(r.screens[0], 16, 19), "Move #      1     0");
+                 }},
+        EdgeCase{"IllegalTypedPointAsksAgain", TwoPeople + "1" + "7D4<Enter>7D4<Enter><dump>E4<Enter><dump>",
+                 [](const RunResult& r, const std::string&) {
+                     EXPECT_EQ(Row(r.screens[0], 12, 13), "ColumnRow?   ");
+                     EXPECT_EQ(Cell(r.screens[1], "D4"), BlackStone);
+                     EXPECT_EQ(Cell(r.screens[1], "E4"), WhiteStone);
+                 }},
+        EdgeCase{"UnreadableRowIsRefusedAtCommit", TwoPeople + "1" + "7Qx<Enter><after:1000><dump><after:2500><dump>",
+                 [](const RunResult& r, const std::string&) {
+                     ASSERT_EQ(r.screens.size(), 3u);
+                     EXPECT_EQ(Row(r.screens[0], 12, 15), "Format: ann    ");
+                     // The column stays A (every entry starts there), the row is 0.
+                     EXPECT_EQ(Row(r.screens[1], 2, 17), "Not legal move? :");
+                     EXPECT_EQ(Row(r.screens[1], 3, 14), "Location: A  0");
+                     EXPECT_TRUE(r.FinalHas("GO game - initial menu - 10/10/89"));
+                 }},
+        EdgeCase{"MenuDigitsWithoutItems", TwoPeople + "1" + "4<dump>6<dump>",
+                 [](const RunResult& r, const std::string&) {
+                     for (const Screen& s : r.screens) {
+                         EXPECT_EQ(Row(s, 1, 19), "GO GAME - Game menu");
+                         EXPECT_EQ(Row(s, 6, 19), std::string(19, ' '));
+                         EXPECT_EQ(Row(s, 11, 7), "0- Halt");
+                         EXPECT_EQ(Row(s, 12, 9), "Choice ? ");
+                         EXPECT_EQ(Row(s, 16, 19), "Move #      0     0");
+                     }
+                 }},
+        EdgeCase{"RandomMove", TwoPeople + "1" + "3<dump>",
+                 [](const RunResult& r, const std::string&) {
+                     EXPECT_EQ(Row(r.screens[0], 16, 19), "Move #      1     0");
+                     EXPECT_EQ(Count(r.screens[0][21] + Encode(Decode(r.screens[0][0])), " X "), 0u);
+                     EXPECT_EQ(Row(r.screens[0], 2, 10), "White move");
+                 }}),
+    [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace go::test

@@ -1,0 +1,161 @@
+// The file selection menu over "GAME.LST": paging, the highlight, the fixed
+// names, and lists whose count does not match their lines.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "records/game_list.h"
+#include "records/record_file.h"
+#include "test_support.h"
+
+namespace go::test {
+namespace {
+
+// Runs the test body inside a fresh directory, since "GAME.LST" is read from
+// the current directory.
+struct InFreshDir {
+    explicit InFreshDir(const std::string& name) : dir(FreshDir(name)) {
+        old = getcwd(nullptr, 0);
+        EXPECT_EQ(chdir(dir.c_str()), 0);
+    }
+    ~InFreshDir() {
+        if (chdir(old) != 0) std::abort();
+        free(old);
+    }
+    std::string dir;
+    char* old = nullptr;
+};
+
+// The 8-character list field of game i: "G" and the number in three digits.
+std::string Entry(int i) {
+    std::string n = std::to_string(i);
+    return "G" + std::string(n.size() < 3 ? 3 - n.size() : 0, '0') + n + std::string(4, ' ');
+}
+
+// Writes a GAME.LST with the given first line and game lines 1..lines.
+void WriteList(const std::string& dir, const std::string& countLine, int lines) {
+    std::string s = countLine + "\r\nName     Event\r\n-------- -----\r\n";
+    for (int i = 1; i <= lines; ++i) s += Entry(i) + " Game number " + std::to_string(i) + "\r\n";
+    WriteFile(dir + "/GAME.LST", s);
+}
+
+// Runs the menu with the keys and returns the name it gives.
+std::string Select(TestGame& tg) {
+    std::string name = "unset";
+    SelectGameFile(*tg, name);
+    return name;
+}
+
+// Checks that lines 10..21 show entries top..bottom with current highlighted.
+void ExpectPage(TestGame& tg, int top, int bottom, int current) {
+    Game& g = *tg;
+    for (int line = 10; line <= 21; ++line) {
+        SCOPED_TRACE("line " + std::to_string(line));
+        int i = top + line - 10;
+        if (i > bottom) {
+            EXPECT_EQ(ScreenRow(g, line), std::string(80, ' '));
+            continue;
+        }
+        EXPECT_EQ(ScreenRow(g, line), Entry(i) + std::string(72, ' '));
+        for (int col = 1; col <= 8; ++col)
+            EXPECT_EQ(g.scr().At(col, line).attr & 0x0F, i == current ? 7 : 15) << "column " << col;
+    }
+}
+
+TEST(GameList, MenuAndFirstPageAreShown) {
+    InFreshDir d("ListMenu");
+    WriteList(d.dir, "5", 5);
+    TestGame tg("0");
+    EXPECT_EQ(Select(tg), " ");
+    EXPECT_EQ(ScreenRow(*tg, 1).substr(0, 19), "File selection menu");
+    EXPECT_EQ(ScreenRow(*tg, 3).substr(0, 64),
+              "7- Temp.gam              8- Up one file           9- Up one page");
+    EXPECT_EQ(ScreenRow(*tg, 4).substr(0, 53),
+              "4- TempHist.gam          5-                       6- ");
+    EXPECT_EQ(ScreenRow(*tg, 5).substr(0, 66),
+              "1-  Select this file     2- Down one file         3- Down one page");
+    EXPECT_EQ(ScreenRow(*tg, 6).substr(0, 39), "0- Forget it                   Choice? ");
+    EXPECT_EQ(ScreenRow(*tg, 8).substr(0, 53),
+              "File Name: e.g. HON41-1  41st Honinbo Series, game 1)");
+    EXPECT_EQ(ScreenRow(*tg, 9), std::string(80, ' '));
+    ExpectPage(tg, 1, 5, 1);
+    EXPECT_EQ(tg->scr().Attr() & 0x0F, 15);
+}
+
+TEST(GameList, KeysPageAndMoveTheHighlight) {
+    std::string twelveDown(12, '2');
+    struct Case {
+        const char* what;
+        std::string count;
+        int lines;
+        std::string keys;
+        int top, bottom, current;
+    } cases[] = {
+        {"up one page on a short list", "5", 5, "9", 1, 5, 3},
+        {"down one file past the page", "30", 30, twelveDown, 13, 24, 13},
+        {"down one page to the last", "30", 30, twelveDown + "3", 25, 30, 27},
+        {"down one page at the last", "30", 30, twelveDown + "33", 25, 30, 27},
+        {"up one file past the page", "30", 30, twelveDown + "8", 1, 12, 12},
+        {"up one page from the last", "30", 30, "339", 13, 24, 18},
+        {"up one file at the first", "5", 5, "88", 1, 5, 1},
+        {"down one file at the last", "5", 5, "222222", 1, 5, 5},
+        {"digits that name no item", "5", 5, "2x56", 1, 5, 2},
+        {"count larger than the lines", "40", 5, "3222222", 1, 5, 5},
+        {"count smaller than the lines", "3", 5, "22222", 1, 3, 3},
+        {"count that is no number", "many", 5, "222222", 1, 5, 5},
+        {"more than 100 lines", "120", 120, "333333333222", 97, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InFreshDir d("ListKeys");
+        WriteList(d.dir, c.count, c.lines);
+        TestGame tg(c.keys + "1");
+        EXPECT_EQ(Select(tg), Entry(c.current));
+        ExpectPage(tg, c.top, c.bottom, c.current);
+    }
+}
+
+TEST(GameList, FixedNamesAndGivingUp) {
+    struct Case {
+        std::string keys, name;
+    } cases[] = {{"0", " "}, {"4", "TEMPHIST"}, {"7", "TEMP"}, {"<Home>", "TEMP"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        InFreshDir d("ListFixed");
+        WriteList(d.dir, "5", 5);
+        TestGame tg(c.keys);
+        EXPECT_EQ(Select(tg), c.name);
+    }
+}
+
+TEST(GameList, EmptyListGivesUpOnSelect) {
+    InFreshDir d("ListEmpty");
+    WriteList(d.dir, "0", 0);
+    TestGame tg("23891");
+    EXPECT_EQ(Select(tg), " ");
+    ExpectPage(tg, 1, 0, 0);
+}
+
+TEST(GameList, MissingListIsReportedAndGivesUp) {
+    InFreshDir d("ListMissing");
+    TestGame tg;
+    long before = tg.plat.VirtualMs();
+    EXPECT_EQ(Select(tg), " ");
+    EXPECT_EQ(ScreenRow(*tg, 1), "Cant find list of available games.  " + std::string(44, ' '));
+    EXPECT_EQ(ScreenRow(*tg, 2), " Run TABULOR to make a new list.    " + std::string(44, ' '));
+    EXPECT_GE(tg.plat.VirtualMs() - before, 2000);
+}
+
+TEST(GameList, SevenCharacterNameOpensItsFile) {
+    InFreshDir d("ListShortName");
+    WriteFile(d.dir + "/GAME.LST",
+              "2\nName     Event\n-------- -----\nHANDI2   Two stones\nLADDER7  A ladder\n");
+    WriteFile(d.dir + "/gam/LADDER7.GAM", "sE\"A ladder\"\r\n(N  1BQ16\r\n)");
+    TestGame tg("21");
+    std::string name = Select(tg);
+    EXPECT_EQ(name, "LADDER7 ");
+    ASSERT_TRUE(OpenGameFile(*tg, name)); // the game directory is "gam\"
+    EXPECT_EQ(tg->sh.GameHeader[1].Value, "A ladder");
+}
+
+} // namespace
+} // namespace go::test

@@ -1,0 +1,105 @@
+// The list maker gamtool: the list it writes for a folder of game files, the
+// files it skips, and that the file selection menu reads its list.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "records/game_list.h"
+#include "records/record_file.h"
+#include "test_support.h"
+
+namespace go::test {
+namespace {
+
+struct ToolResult {
+    int status = -1;
+    std::string out, err;
+};
+
+// Goes into a directory for the lifetime of the object.
+struct InDir {
+    explicit InDir(const std::string& dir) {
+        old = getcwd(nullptr, 0);
+        EXPECT_EQ(chdir(dir.c_str()), 0);
+    }
+    ~InDir() {
+        if (chdir(old) != 0) std::abort();
+        free(old);
+    }
+    char* old = nullptr;
+};
+
+// Runs gamtool, which is built beside the program, with the arguments.
+ToolResult RunGamtool(const std::string& dir, const std::string& args) {
+    std::string bin = (std::filesystem::path(GOGAME_BINARY).parent_path() / "gamtool").string();
+    EXPECT_TRUE(std::filesystem::exists(bin)) << bin << " is not built";
+    std::string cmd = "'" + bin + "' " + args + " >'" + dir + "/.out' 2>'" + dir + "/.err'";
+    int st = std::system(cmd.c_str());
+    ToolResult r;
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.out = ReadFile(dir + "/.out");
+    r.err = ReadFile(dir + "/.err");
+    return r;
+}
+
+TEST(Gamtool, ListsGoodGameFilesSortedAndWarnsAboutTheOthers) {
+    std::string out = FreshDir("GamtoolOut");
+    std::string dir = FreshDir("GamtoolGames");
+    WriteFile(dir + "/ZETA.GAM", "sE\"Final round\"\r\nN\"Zeta game\"\r\n(N  1BQ16\r\n)\r\n");
+    WriteFile(dir + "/alpha.gam", "sE\"\"\r\nN\"Alpha game\"\r\n(\r\n)\r\n");
+    WriteFile(dir + "/BROKEN.GAM", "just some notes\r\nN  1BQ16\r\n");
+    WriteFile(dir + "/NOMARK.GAM", "sE\"Never ends\"\r\n");
+    WriteFile(dir + "/LONGERNAME.GAM", "sE\"Too long\"\r\n(");
+    WriteFile(dir + "/README.TXT", "E\"not a game\"(");
+
+    ToolResult r = RunGamtool(out, "list '" + dir + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "2\n"
+                     "Name     Event\n"
+                     "-------- ------------------------------\n"
+                     "alpha    Alpha game\n"
+                     "ZETA     Final round\n");
+    for (const char* skipped : {"BROKEN.GAM", "NOMARK.GAM", "LONGERNAME.GAM"})
+        EXPECT_NE(r.err.find(skipped), std::string::npos) << skipped;
+    EXPECT_NE(r.err.find("BROKEN.GAM: skipped, not a readable game record"), std::string::npos);
+    EXPECT_EQ(r.err.find("README"), std::string::npos);
+
+    // The list is one the file selection reads, and its names open their files.
+    WriteFile(dir + "/GAME.LST", r.out);
+    InDir in(dir);
+    TestGame tg("1");
+    std::string name;
+    SelectGameFile(*tg, name);
+    tg->sh.GameDir = "";
+    EXPECT_TRUE(OpenGameFile(*tg, name));
+    EXPECT_EQ(tg->sh.GameHeader[11].Value, "Alpha game");
+}
+
+TEST(Gamtool, BadUsageAndUnreadableFolderGiveStatusTwo) {
+    std::string out = FreshDir("GamtoolUsage");
+    struct Case {
+        std::string args;
+        int status;
+    } cases[] = {
+        {"--help", 0},
+        {"", 2},
+        {"list", 2},
+        {"sort '" + out + "'", 2},
+        {"list '" + out + "/missing'", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        ToolResult r = RunGamtool(out, c.args);
+        EXPECT_EQ(r.status, c.status);
+        if (c.status == 0)
+            EXPECT_NE(r.out.find("usage: gamtool list DIR"), std::string::npos);
+        else
+            EXPECT_FALSE(r.err.empty());
+    }
+}
+
+} // namespace
+} // namespace go::test
