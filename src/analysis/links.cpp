@@ -243,6 +243,8 @@ class PairMap {
         else
             copied_ = false; // too many to put back: copy the board next time
     }
+    // Forgets the marks after TempMap was written elsewhere.
+    void Forget() { copied_ = false; }
     const BoardMap& Map() const { return g_.b.TempMap; }
 
   private:
@@ -432,10 +434,11 @@ void BuildLinks(Game& g, Colour c) {
             UnitStones sa, sb;
             if (!cache.Get(i, units[i].Number, sa) || !cache.Get(j, units[j].Number, sb)) {
                 LinkUnits(g, c, units[i].Number, units[j].Number);
+                work.Forget();
                 continue;
             }
             if (sa.count > 0 && sb.count > 0)
-                LinkStones(g, c, units[i].Number, sa, units[j].Number, sb);
+                LinkStones(g, work, c, units[i].Number, sa, units[j].Number, sb);
         }
     }
     EdgeLinks(g, c);
