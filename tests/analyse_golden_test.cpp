@@ -26,7 +26,8 @@ struct Output {
 // Runs the program with the given arguments in a fresh folder.
 Output RunProgram(const std::string& dirName, const std::string& args) {
     std::string dir = FreshDir(dirName);
-    std::string cmd = std::string(GOGAME_BINARY) + " " + args + " >" + dir + "/out 2>" + dir + "/err";
+    std::string cmd =
+        std::string(GOGAME_BINARY) + " " + args + " >" + dir + "/out 2>" + dir + "/err";
     int st = std::system(cmd.c_str());
     Output o;
     o.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
@@ -35,7 +36,9 @@ Output RunProgram(const std::string& dirName, const std::string& args) {
     return o;
 }
 
-std::string Source(const std::string& rel) { return std::string(GOGAME_SOURCE_DIR) + "/" + rel; }
+std::string Source(const std::string& rel) {
+    return std::string(GOGAME_SOURCE_DIR) + "/" + rel;
+}
 
 TEST(AnalyseGolden, PrintedTablesMatchTheGoldenFiles) {
     struct Case {
@@ -53,7 +56,8 @@ TEST(AnalyseGolden, PrintedTablesMatchTheGoldenFiles) {
             ADD_FAILURE() << "missing game record " << c.game;
             continue;
         }
-        std::string args = "--analyse " + Source(c.game) + (c.moves ? std::string(" --move ") + c.moves : "");
+        std::string args =
+            "--analyse " + Source(c.game) + (c.moves ? std::string(" --move ") + c.moves : "");
         Output o = RunProgram("AnalyseGolden", args);
         EXPECT_EQ(o.status, 0) << c.game << "\n" << o.err;
         EXPECT_EQ(o.err, "") << c.game;
@@ -62,11 +66,14 @@ TEST(AnalyseGolden, PrintedTablesMatchTheGoldenFiles) {
 }
 
 TEST(AnalyseGolden, MoveCountPicksThePosition) {
-    Output none = RunProgram("AnalyseMoveZero", "--analyse " + Source("tests/golden/CORNERS.GAM") + " --move 0");
+    Output none = RunProgram("AnalyseMoveZero",
+                             "--analyse " + Source("tests/golden/CORNERS.GAM") + " --move 0");
     ASSERT_EQ(none.status, 0) << none.err;
-    EXPECT_EQ(none.out.rfind("Game_stage 361\nMovesPlayed 0\nSideToMove Black\nBlackUnits 0\n", 0), 0u)
+    EXPECT_EQ(none.out.rfind("Game_stage 361\nMovesPlayed 0\nSideToMove Black\nBlackUnits 0\n", 0),
+              0u)
         << none.out.substr(0, 200);
-    Output two = RunProgram("AnalyseMoveTwo", "--analyse " + Source("tests/golden/CORNERS.GAM") + " --move 2");
+    Output two = RunProgram("AnalyseMoveTwo",
+                            "--analyse " + Source("tests/golden/CORNERS.GAM") + " --move 2");
     ASSERT_EQ(two.status, 0) << two.err;
     EXPECT_NE(two.out.find("MovesPlayed 2\nSideToMove Black\nBlackUnits 1\n"), std::string::npos)
         << two.out.substr(0, 200);
@@ -80,7 +87,8 @@ TEST(AnalyseGolden, MissingFileAndIllegalMoveAreErrors) {
     EXPECT_NE(missing.err.find("NOGAME.GAM"), std::string::npos) << missing.err;
 
     std::string dir = FreshDir("AnalyseIllegalRecord");
-    WriteFile(dir + "/BAD.GAM", "sE\"Two stones on one point\"\r\n(N  1BD 4\r\nN  2WQ16\r\nN  3BQ16\r\n)\r\n");
+    WriteFile(dir + "/BAD.GAM",
+              "sE\"Two stones on one point\"\r\n(N  1BD 4\r\nN  2WQ16\r\nN  3BQ16\r\n)\r\n");
     Output bad = RunProgram("AnalyseIllegal", "--analyse " + dir + "/BAD.GAM");
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.out, "");

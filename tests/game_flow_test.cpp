@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 
 #include "test_support.h"
 
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_EQ(r.screens.size(), 2u);
                      EXPECT_EQ(Cell(r.screens[0], "D4"), BlackStone);
                  }},
-        EdgeCase{"EscapeInCursorEntry", TwoPeople + "1" + "1<Up><Esc><after:1000><dump><after:1500><dump><Right><Enter><dump>",
+        EdgeCase{"EscapeInCursorEntry", TwoPeople + "1" + "1<Up><Esc><after:1000><dump><after:2500><dump><Right><Enter><dump>",
                  [](const RunResult& r, const std::string&) {
                      ASSERT_EQ(r.screens.size(), 4u);
                      EXPECT_EQ(Row(r.screens[0], 1, 12), "Set NUM LOCK");
@@ -281,7 +282,72 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(Row(s, 11, 7), "0- Halt");
                          EXPECT_EQ(Row(s, 12, 9), "Choice ? ");
                          EXPECT_EQ(Row(s, 16, 19), "Move #      0     0");
+                         EXPECT_EQ(Row(s, 19, 13), "Time:    0: 0");
                      }
+                 }},
+        EdgeCase{"AtariTwiceForAUnitOnTwoSides",
+                 TwoPeople + "1" + "7A3<Enter>7A2<Enter>7C5<Enter>7A1<Enter>7C6<Enter>7B1<Enter>7B2<Enter><dump>",
+                 [](const RunResult& r, const std::string&) {
+                     EXPECT_EQ(Count(r.err, "tone 500 200"), 2u);
+                     EXPECT_EQ(Row(r.screens[0], 24).substr(39, 5), "ATARI");
+                 }},
+        EdgeCase{"ClockChargesTheMover", TwoPeople + "1" + "7<after:5000>D4<Enter><dump>",
+                 [](const RunResult& r, const std::string&) {
+                     EXPECT_EQ(Row(r.screens[0], 19, 13), "Time:    0: 5");
+                     EXPECT_EQ(Row(r.screens[0], 20, 19), "               0: 0");
+                 }},
+        EdgeCase{"SuggestionAndJosekiShowTheMenuAgain", TwoPeople + "1" + "7D4<Enter>" "2" "8" "4<dump>",
+                 [](const RunResult& r, const std::string&) {
+                     const Screen& s = r.screens[0];
+                     EXPECT_EQ(Row(s, 2, 10), "White move");
+                     EXPECT_EQ(Cell(s, "D4"), BlackStone);
+                     // The board is drawn again with the panel and the players.
+                     EXPECT_EQ(Row(s, 16, 19), "Move #      1     0");
+                     EXPECT_EQ(Row(s, 23, 8), "W- Alice");
+                 }},
+        EdgeCase{"TakeBackAgainstTheMachineTakesTwoMoves",
+                 "087Bob<Enter>1" "7D4<Enter><dump>" "9<dump>",
+                 [](const RunResult& r, const std::string&) {
+                     ASSERT_EQ(r.screens.size(), 3u);
+                     // The machine passed after the person's move.
+                     EXPECT_EQ(Row(r.screens[0], 17, 20), "Location: D 4   Pass");
+                     EXPECT_EQ(Cell(r.screens[1], "D4"), "─∙─");
+                     EXPECT_EQ(Row(r.screens[1], 2, 10), "Black move");
+                     EXPECT_EQ(Row(r.screens[1], 16, 19), "Move #      1     0");
+                 }},
+        EdgeCase{"EscapeBeforeAMachineMoveStopsPlay", "087Bob<Enter>1" "7D4<Enter><after:1500><Esc><dump>",
+                 [](const RunResult& r, const std::string&) {
+                     EXPECT_EQ(Row(r.screens[0], 1, 33), "GO game - initial menu - 10/10/89");
+                     EXPECT_EQ(r.status, 3);
+                 }},
+        EdgeCase{"DebugWritesOutAndAcceptsAnyCursorPoint",
+                 "03D0" + TwoPeople + "1" + "7D4<Enter>" "6<dump>" "1666<Enter><after:2000><dump>",
+                 [](const RunResult& r, const std::string& dir) {
+                     ASSERT_EQ(r.screens.size(), 3u);
+                     EXPECT_EQ(Row(r.screens[0], 6, 12), "6- Write out");
+                     std::istringstream in(ReadFile(dir + "/BANMAP"));
+                     std::vector<int> units;
+                     for (int v; in >> v;) units.push_back(v);
+                     ASSERT_EQ(units.size(), 361u);
+                     for (int i = 0; i < 361; ++i) {
+                         if (i == 3 * 19 + 3)
+                             EXPECT_EQ(units[i] % 2, 1) << "D4 holds a Black unit";
+                         else
+                             EXPECT_LE(units[i], 0) << i;
+                     }
+                     // The cursor took the occupied D4; the commit step refused it.
+                     EXPECT_EQ(Row(r.screens[1], 2, 17), "Not legal move? :");
+                     EXPECT_EQ(Row(r.screens[1], 3, 14), "Location: D  4");
+                 }},
+        EdgeCase{"LogOfTheMoves", "03L0" + TwoPeople + "1" + "7D4<Enter>0" "0",
+                 [](const RunResult& r, const std::string& dir) {
+                     EXPECT_EQ(r.status, 0);
+                     std::string log = ReadFile(dir + "/GameLog.log");
+                     EXPECT_NE(log.find("Assign_player: White  Alice\n"), std::string::npos) << log;
+                     EXPECT_NE(log.find("Assign_player: Black  Bob\n"), std::string::npos);
+                     EXPECT_NE(log.find("   HighWater is 0\n - - - - - Move made: N  1BD 4    Time:  10  0"),
+                               std::string::npos);
+                     EXPECT_NE(log.find(" - -\n\n"), std::string::npos);
                  }},
         EdgeCase{"RandomMove", TwoPeople + "1" + "3<dump>",
                  [](const RunResult& r, const std::string&) {

@@ -71,7 +71,8 @@ TEST(GameStage, LinesStepNeedsMoreThan80UnclaimedPoints) {
         tg->an.Game_stage = c.stageBefore;
         tg->an.SectorLines[1] = StaleLine();
         GoEnvir(*tg);
-        EXPECT_EQ(tg->an.SectorLines[1].Owner == 0, c.runs) << "Game_stage before the pass " << c.stageBefore;
+        EXPECT_EQ(tg->an.SectorLines[1].Owner == 0, c.runs)
+            << "Game_stage before the pass " << c.stageBefore;
         EXPECT_EQ(tg->an.Game_stage, 361);
     }
 }
@@ -90,7 +91,8 @@ TEST(GameStage, WithoutDebugNothingIsWrittenBelowTheBoard) {
     tg->scr().GotoXY(70, 24);
     tg->scr().Write("XXXXXXXX");
     GoEnvir(*tg);
-    EXPECT_EQ(ScreenRow(*tg, 24), std::string(80, ' ')) << "the progress label is cleared at the end";
+    EXPECT_EQ(ScreenRow(*tg, 24), std::string(80, ' '))
+        << "the progress label is cleared at the end";
 }
 
 TEST(GameStage, IsLoggedWhileLogging) {

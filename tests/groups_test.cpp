@@ -57,11 +57,19 @@ TEST(UnitSafety, FromLibertiesDiagonalsAndLinks) {
         {"C: p - 2", {"K10", "L11"}, {"J10", "K9"}, "K10", 2 + (4 - 2)},
         {"H: p div 3", {"K10", "L11"}, {"K11", "J10"}, "K10", 2 + 3 / 3},
         {"H via on the 2nd line: p - 2", {"B1", "C2"}, {"C1"}, "B1", 2 + (3 - 2)},
-        {"H via on the 2nd line, partner in atari", {"B1", "C2"}, {"C1", "C3", "D2"}, "B1", 2 + (1 - 2)},
+        {"H via on the 2nd line, partner in atari",
+         {"B1", "C2"},
+         {"C1", "C3", "D2"},
+         "B1",
+         2 + (1 - 2)},
         {"K: p div 3", {"E5", "G6"}, {"D5", "E4"}, "E5", 2 + 4 / 3},
         {"N: p div 3", {"K10", "K13"}, {"J10", "L10"}, "K10", 2 + 4 / 3},
         {"O: p div 4", {"E5", "H6"}, {"D5", "E4"}, "E5", 2 + 4 / 4},
-        {"B: p - 2", {"K10", "L10", "K12", "L12"}, {"K9", "L9", "J10", "M10", "K13", "L13", "J12"}, "K10", 2 + (3 - 2)},
+        {"B: p - 2",
+         {"K10", "L10", "K12", "L12"},
+         {"K9", "L9", "J10", "M10", "K13", "L13", "J12"},
+         "K10",
+         2 + (3 - 2)},
         {"J edge link adds nothing", {"C10"}, {"D10", "C11"}, "C10", 2},
         {"two links add up, capped at 5", {"K10", "K12", "M10"}, {"J10", "K9"}, "K10", 5},
     };
@@ -136,10 +144,7 @@ TEST(Regions, EnclosedWhenBorderedByOneColourOnly) {
     // A1 is walled in by Black, C3 by White, B2 by both; the rest of the
     // board touches both colours.
     TestGame tg;
-    SetDiagram(*tg, {"..O.",
-                     ".O.O",
-                     "X.O.",
-                     ".X.."});
+    SetDiagram(*tg, {"..O.", ".O.O", "X.O.", ".X.."});
     GoEnvir(*tg);
     const IntMap& r = tg->an.RegionMap;
     // Regions are numbered in scan order: A1, then A3 with the open board,
@@ -289,8 +294,10 @@ TEST(Groups, AGroupOfMoreThanAHundredUnitsAndLinksStaysWhole) {
     ASSERT_EQ(an.BlackUnitCount, 180);
     ASSERT_GT(an.BlackLinkCount, 200);
     EXPECT_EQ(an.BlackGroupCount, 1);
-    for (int i = 1; i <= an.BlackUnitCount; ++i) ASSERT_EQ(an.BlackUnits[i].GrpNum, 1) << "unit " << i;
-    for (int j = 1; j <= an.BlackLinkCount; ++j) ASSERT_EQ(an.BlackLinks[j].Group, 1) << "link " << j;
+    for (int i = 1; i <= an.BlackUnitCount; ++i)
+        ASSERT_EQ(an.BlackUnits[i].GrpNum, 1) << "unit " << i;
+    for (int j = 1; j <= an.BlackLinkCount; ++j)
+        ASSERT_EQ(an.BlackLinks[j].Group, 1) << "link " << j;
     EXPECT_EQ(an.BlackGroups[1].Elem, 100) << "Elem is kept at 100";
     EXPECT_EQ(an.BlackGroups[1].Pnts, 361) << "every stone and every via";
     EXPECT_EQ(an.BlackGroups[1].Regions, 181);
@@ -304,15 +311,16 @@ TEST(Groups, UnitTableOfTheWrongColourShowsTheMessage) {
     GoEnvir(*tg);
     tg->scr().GotoXY(1, 3);
     AnalysisState& an = tg->an;
-    BuildGroups(*tg, Black, an.WhiteUnits, an.WhiteUnitCount, an.WhiteLinks, an.WhiteLinkCount, an.BlackGroups,
-                an.BlackGroupCount);
+    BuildGroups(*tg, Black, an.WhiteUnits, an.WhiteUnitCount, an.WhiteLinks, an.WhiteLinkCount,
+                an.BlackGroups, an.BlackGroupCount);
     EXPECT_EQ(ScreenRow(*tg, 3).substr(0, 31), "Group colors wrong in GoEnvir  ");
     EXPECT_EQ(an.BlackGroupCount, 1) << "the pass goes on";
 }
 
 // The owners of the 72 edge points as one string per range of indices.
 std::vector<int> Owners(Game& g) {
-    return std::vector<int>(g.an.EdgeOwner.begin() + 1, g.an.EdgeOwner.begin() + 1 + EdgePointCount);
+    return std::vector<int>(g.an.EdgeOwner.begin() + 1,
+                            g.an.EdgeOwner.begin() + 1 + EdgePointCount);
 }
 
 TEST(EdgeOwners, LoneStoneOnTheSecondLineOwnsTheWholeEdge) {

@@ -2,12 +2,14 @@
 // the edge links, the contested pairs and the size of the link tables.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "analysis/links.h"
 #include "analysis/units.h"
+#include "board/rules.h"
 #include "test_support.h"
 
 namespace go::test {
@@ -294,6 +296,73 @@ TEST(Links, FullTableDropsOnlyWhatDoesNotFit) {
     EXPECT_EQ(g.an.WhiteLinks[MaxLinks].UnitA, 2 * MaxLinks);
     EXPECT_EQ(g.an.WhiteLinks[1].UnitA, 2);
     EXPECT_EQ(g.an.BlackLinkCount, 0);
+}
+
+// Builds the links of both colours the plain way: LinkUnits for every pair
+// of units close enough, then the edge links, into the game's tables.
+void LinksPairByPair(Game& g) {
+    AnalysisState& an = g.an;
+    for (int i = 1; i <= MaxLinks; ++i) an.BlackLinks[i] = an.WhiteLinks[i] = EmptyLinkRec;
+    an.BlackLinkCount = an.WhiteLinkCount = 0;
+    for (Colour c : {Black, White}) {
+        const UnitTable& u = c == Black ? an.BlackUnits : an.WhiteUnits;
+        const int n = c == Black ? an.BlackUnitCount : an.WhiteUnitCount;
+        for (int i = 1; i < n; ++i)
+            for (int j = i + 1; j <= n; ++j)
+                if (BoxGap(u[i], u[j]) <= 4) LinkUnits(g, c, u[i].Number, u[j].Number);
+        EdgeLinks(g, c);
+    }
+}
+
+// Plays random legal moves, with captures, from an empty board.
+void PlayRandom(Game& g, unsigned seed, int moves) {
+    std::mt19937 rng(seed);
+    for (int t = 0, made = 0; t < 20000 && made < moves; ++t) {
+        const int x = 1 + static_cast<int>(rng() % 19), y = 1 + static_cast<int>(rng() % 19);
+        if (!LegalMove(g, x, y)) continue;
+        PlaceStone(g, x, y);
+        ++g.b.MoveNum;
+        RemoveCaptures(g, x, y, false);
+        std::swap(g.b.SideToMove, g.b.Opponent);
+        ++made;
+    }
+}
+
+TEST(Links, StepFindsWhatLinkUnitsFindsPairByPair) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        TestGame tg;
+        Game& g = *tg;
+        PlayRandom(g, seed, static_cast<int>(40 + seed * 6));
+        BuildUnits(g, Black);
+        BuildUnits(g, White);
+        LinksStep(g);
+        const Links black = TableOf(g, Black), white = TableOf(g, White);
+        const BoardMap temp = g.b.TempMap;
+        LinksPairByPair(g);
+        EXPECT_EQ(black, TableOf(g, Black)) << seed;
+        EXPECT_EQ(white, TableOf(g, White)) << seed;
+        EXPECT_TRUE(temp == g.b.TempMap) << seed; // the last pair's copy with its marks
+    }
+}
+
+TEST(Links, StepFindsWhatLinkUnitsFindsEvenWhenNumbersRepeat) {
+    TestGame tg;
+    Game& g = *tg;
+    // A chain of 34 stones, nine lone stones beside it, and a table naming
+    // the chain 31 times: the stone lists are more than the cache holds.
+    for (int y = 1; y <= 17; ++y) g.b.BanMap(9, y) = g.b.BanMap(10, y) = Black;
+    for (int y = 3; y <= 19; y += 2) g.b.BanMap(12, y) = Black;
+    BuildUnits(g, Black);
+    BuildUnits(g, White);
+    ASSERT_EQ(g.an.BlackUnitCount, 10);
+    ASSERT_EQ(g.an.BlackUnits[1].Size, 34);
+    for (int i = 11; i <= 40; ++i) g.an.BlackUnits[i] = g.an.BlackUnits[1];
+    g.an.BlackUnitCount = 40;
+    LinksStep(g);
+    const Links black = TableOf(g, Black);
+    LinksPairByPair(g);
+    EXPECT_EQ(black, TableOf(g, Black));
+    EXPECT_GT(black.size(), 100u);
 }
 
 } // namespace

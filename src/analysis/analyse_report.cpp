@@ -22,8 +22,7 @@ namespace go {
 namespace {
 
 // Appends formatted text to out.
-template <typename... Args>
-void Put(std::string& out, const char* fmt, Args... args) {
+template <typename... Args> void Put(std::string& out, const char* fmt, Args... args) {
     char buf[256];
     int n = std::snprintf(buf, sizeof buf, fmt, args...);
     if (n > 0) out.append(buf, std::min<size_t>(static_cast<size_t>(n), sizeof buf - 1));
@@ -37,7 +36,8 @@ std::string PackedText(int x, int y) {
 
 // Appends the fields of one link in record order.
 void PutLink(std::string& out, const LinkRec& l) {
-    Put(out, "%c %d %d %s %s", l.Kind, l.UnitA, l.UnitB, l.StoneA.Str().c_str(), l.StoneB.Str().c_str());
+    Put(out, "%c %d %d %s %s", l.Kind, l.UnitA, l.UnitB, l.StoneA.Str().c_str(),
+        l.StoneB.Str().c_str());
     for (int k = 1; k <= 4; ++k) Put(out, " %s", l.Vias[k].Str().c_str());
     Put(out, " %d", l.Group);
 }
@@ -46,11 +46,13 @@ void PutLink(std::string& out, const LinkRec& l) {
 void PutUnits(std::string& out, const char* name, const UnitTable& units, int count) {
     count = std::clamp(count, 0, MaxUnits);
     Put(out, "%s %d\n", name, count);
-    out += "# i: Number Size Liberties Safety Xu Yu GrpNum MinX MaxX MaxY MinY Can_be_captured Can_escape\n";
+    out += "# i: Number Size Liberties Safety Xu Yu GrpNum MinX MaxX MaxY MinY Can_be_captured "
+           "Can_escape\n";
     for (int i = 1; i <= count; ++i) {
         const UnitRec& u = units[i];
-        Put(out, "%d: %d %d %d %d %d %d %d %d %d %d %d %d %d\n", i, u.Number, u.Size, u.Liberties, u.Safety, u.Xu,
-            u.Yu, u.GrpNum, u.MinX, u.MaxX, u.MaxY, u.MinY, u.Can_be_captured ? 1 : 0, u.Can_escape ? 1 : 0);
+        Put(out, "%d: %d %d %d %d %d %d %d %d %d %d %d %d %d\n", i, u.Number, u.Size, u.Liberties,
+            u.Safety, u.Xu, u.Yu, u.GrpNum, u.MinX, u.MaxX, u.MaxY, u.MinY,
+            u.Can_be_captured ? 1 : 0, u.Can_escape ? 1 : 0);
     }
 }
 
@@ -70,12 +72,14 @@ void PutLinks(std::string& out, const char* name, const LinkTable& links, int co
 void PutGroups(std::string& out, const char* name, const GroupTable& groups, int count) {
     count = std::clamp(count, 0, MaxGroups);
     Put(out, "%s %d\n", name, count);
-    out += "# i: Owner Elem X Y Pnts Regions GroupSafety Vacancies Enemies MinX MaxX MaxY MinY VacancyPts[1..10]\n";
+    out += "# i: Owner Elem X Y Pnts Regions GroupSafety Vacancies Enemies MinX MaxX MaxY MinY "
+           "VacancyPts[1..10]\n";
     for (int i = 1; i <= count; ++i) {
         const GroupRec& r = groups[i];
-        Put(out, "%d: %d %d %d %d %d %d %d %d %d %d %d %d %d", i, r.Owner, r.Elem, r.X, r.Y, r.Pnts, r.Regions,
-            r.GroupSafety, r.Vacancies, r.Enemies, r.MinX, r.MaxX, r.MaxY, r.MinY);
-        for (int k = 1; k <= 10; ++k) Put(out, " %s", PackedText(r.VacancyPts[k].X, r.VacancyPts[k].Y).c_str());
+        Put(out, "%d: %d %d %d %d %d %d %d %d %d %d %d %d %d", i, r.Owner, r.Elem, r.X, r.Y, r.Pnts,
+            r.Regions, r.GroupSafety, r.Vacancies, r.Enemies, r.MinX, r.MaxX, r.MaxY, r.MinY);
+        for (int k = 1; k <= 10; ++k)
+            Put(out, " %s", PackedText(r.VacancyPts[k].X, r.VacancyPts[k].Y).c_str());
         out += "\n";
     }
 }
@@ -128,11 +132,13 @@ std::vector<std::filesystem::path> SampleGameFiles() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return files;
-    for (const fs::path& dir : {exe.parent_path() / "data" / "gam", exe.parent_path().parent_path() / "data" / "gam"}) {
+    for (const fs::path& dir :
+         {exe.parent_path() / "data" / "gam", exe.parent_path().parent_path() / "data" / "gam"}) {
         if (!fs::is_directory(dir, ec)) continue;
         for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
             std::string ext = e.path().extension().string();
-            std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+            std::transform(ext.begin(), ext.end(), ext.begin(),
+                           [](unsigned char c) { return std::toupper(c); });
             if (e.is_regular_file(ec) && ext == ".GAM") files.push_back(e.path());
         }
         if (!files.empty()) break;
@@ -182,7 +188,8 @@ bool PlayStoredGame(Game& g, const std::string& path, int moves, int& played, st
             x = 0;
             y = 0;
         } else if (!LegalMove(g, x, y)) {
-            error = path + ": stored move " + std::to_string(played + 1) + " \"" + b.LastMove.Text + "\" is not legal";
+            error = path + ": stored move " + std::to_string(played + 1) + " \"" + b.LastMove.Text +
+                    "\" is not legal";
             f.Close();
             return false;
         }
@@ -218,7 +225,8 @@ bool PlayRandomMove(Game& g, std::mt19937& rng, bool fillEyes) {
         std::vector<Point> points;
         for (int x = 1; x <= BoardSize; ++x)
             for (int y = 1; y <= BoardSize; ++y)
-                if (acceptable(x, y)) points.push_back(Point{static_cast<int16_t>(x), static_cast<int16_t>(y)});
+                if (acceptable(x, y))
+                    points.push_back(Point{static_cast<int16_t>(x), static_cast<int16_t>(y)});
         if (!points.empty()) {
             std::uniform_int_distribution<size_t> pick(0, points.size() - 1);
             Point p = points[pick(rng)];
@@ -267,7 +275,8 @@ std::string AnalysisReport(Game& g) {
     for (int i = 1; i <= MaxSectorLines; ++i) {
         const LineRec& l = an.SectorLines[i];
         if (l.Owner == 0) continue;
-        Put(out, "%d: %d %s %s %d %d %d", i, l.Owner, l.From.Str().c_str(), l.To.Str().c_str(), l.DX, l.DY, l.Len);
+        Put(out, "%d: %d %s %s %d %d %d", i, l.Owner, l.From.Str().c_str(), l.To.Str().c_str(),
+            l.DX, l.DY, l.Len);
         int n = std::clamp<int>(l.Len - 1, 0, MaxLineLen - 1);
         for (int k = 1; k <= n; ++k) Put(out, " %s", l.Points[k].Str().c_str());
         out += "\n";
@@ -279,7 +288,8 @@ std::string AnalysisReport(Game& g) {
     Put(out, "RegionCount %d\n", an.RegionCount);
     int enclosed = std::clamp<int>(an.EnclosedRegions[0], 0, MaxRegions);
     Put(out, "EnclosedRegions %d\n", enclosed);
-    for (int i = 1; i <= enclosed; ++i) Put(out, i % 20 == 0 || i == enclosed ? "%d\n" : "%d ", an.EnclosedRegions[i]);
+    for (int i = 1; i <= enclosed; ++i)
+        Put(out, i % 20 == 0 || i == enclosed ? "%d\n" : "%d ", an.EnclosedRegions[i]);
 
     Put(out, "EdgeOwner %d\n", EdgePointCount);
     const int sides[5] = {1, 20, 38, 56, EdgePointCount + 1};
@@ -304,9 +314,10 @@ uint32_t AnalysisSignature(const Game& g, uint32_t seed) {
     int lines = 0;
     for (int i = 1; i <= MaxSectorLines; ++i)
         if (an.SectorLines[i].Owner != 0) ++lines;
-    for (int v : {int(an.Game_stage), int(an.BlackUnitCount), int(an.WhiteUnitCount), int(an.BlackLinkCount),
-                  int(an.WhiteLinkCount), int(an.ContestedCount), lines, int(an.BlackGroupCount),
-                  int(an.WhiteGroupCount), int(an.RegionCount), int(an.EnclosedRegions[0])})
+    for (int v : {int(an.Game_stage), int(an.BlackUnitCount), int(an.WhiteUnitCount),
+                  int(an.BlackLinkCount), int(an.WhiteLinkCount), int(an.ContestedCount), lines,
+                  int(an.BlackGroupCount), int(an.WhiteGroupCount), int(an.RegionCount),
+                  int(an.EnclosedRegions[0])})
         mix(v);
     return h;
 }

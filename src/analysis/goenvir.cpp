@@ -48,10 +48,10 @@ void GroupsStep(Game& g) {
             b.GroupNumMap(x, y) = 0;
         }
     FindRegions(g);
-    BuildGroups(g, Black, an.BlackUnits, an.BlackUnitCount, an.BlackLinks, an.BlackLinkCount, an.BlackGroups,
-                an.BlackGroupCount);
-    BuildGroups(g, White, an.WhiteUnits, an.WhiteUnitCount, an.WhiteLinks, an.WhiteLinkCount, an.WhiteGroups,
-                an.WhiteGroupCount);
+    BuildGroups(g, Black, an.BlackUnits, an.BlackUnitCount, an.BlackLinks, an.BlackLinkCount,
+                an.BlackGroups, an.BlackGroupCount);
+    BuildGroups(g, White, an.WhiteUnits, an.WhiteUnitCount, an.WhiteLinks, an.WhiteLinkCount,
+                an.WhiteGroups, an.WhiteGroupCount);
     int stage = 0;
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y)

@@ -34,27 +34,39 @@ int UnitIndex(const UnitTable& units, int count, int number) {
 int LinkContribution(const LinkRec& l, int p) {
     switch (l.Kind) {
     case 'B':
-    case 'C': return p - 2;
-    case 'I': return p / 2;
+    case 'C':
+        return p - 2;
+    case 'I':
+        return p / 2;
     case 'H': {
         int16_t vx, vy;
         UnpackPoint(l.Vias[1], vx, vy);
         return EdgeDist(vx, vy) == 2 ? p - 2 : p / 3;
     }
     case 'K':
-    case 'N': return p / 3;
-    case 'O': return p / 4;
-    default: return 0; // "E", "J", "S"
+    case 'N':
+        return p / 3;
+    case 'O':
+        return p / 4;
+    default:
+        return 0; // "E", "J", "S"
     }
 }
 
 // Returns the edge point of an edge link: the via on the first line.
 bool EdgeLinkPoint(const LinkRec& l, PackedPoint& p) {
     switch (l.Kind) {
-    case 'E': p = l.Vias[1]; return true;
-    case 'J': p = l.Vias[2]; return true;
-    case 'S': p = l.Vias[3]; return true;
-    default: return false;
+    case 'E':
+        p = l.Vias[1];
+        return true;
+    case 'J':
+        p = l.Vias[2];
+        return true;
+    case 'S':
+        p = l.Vias[3];
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -86,7 +98,8 @@ void EdgeLinkOwners(Game& g, const LinkTable& links, int linkCount, int groupCou
 
 // Scores the safety of every unit of one colour from its liberties and links,
 // then sets the capture flags.
-void UnitSafety(Game& g, UnitTable& units, int16_t unitCount, const LinkTable& links, int16_t linkCount) {
+void UnitSafety(Game& g, UnitTable& units, int16_t unitCount, const LinkTable& links,
+                int16_t linkCount) {
     const BoardMap& ban = g.b.BanMap;
     const int n = std::clamp<int>(unitCount, 0, MaxUnits);
     const int m = std::clamp<int>(linkCount, 0, MaxLinks);
@@ -136,7 +149,8 @@ void CaptureFlags(Game& g, UnitRec& u) {
     }
     int16_t stoneCount = 0, libCount = 0, nbrCount = 0;
     UnitList nbrs{};
-    GetUnitByNum(g, u.Number, stoneCount, an.ScratchStones, libCount, an.ScratchLibs, nbrCount, nbrs);
+    GetUnitByNum(g, u.Number, stoneCount, an.ScratchStones, libCount, an.ScratchLibs, nbrCount,
+                 nbrs);
     if (libCount != u.Liberties) {
         g.scr().WriteLn("Something wrong in GOENVIR.");
         g.scr().WriteLn("  Liberties and DameNum do not agree");
@@ -201,8 +215,8 @@ void FindRegions(Game& g) {
 
 // Joins the units of one colour through their links into groups, marking
 // each group's stones and vias on GroupMap and GroupNumMap.
-void BuildGroups(Game& g, Colour c, UnitTable& units, int16_t unitCount, LinkTable& links, int16_t linkCount,
-                 GroupTable& groups, int16_t& groupCount) {
+void BuildGroups(Game& g, Colour c, UnitTable& units, int16_t unitCount, LinkTable& links,
+                 int16_t linkCount, GroupTable& groups, int16_t& groupCount) {
     AnalysisState& an = g.an;
     const int n = std::clamp<int>(unitCount, 0, MaxUnits);
     const int m = std::clamp<int>(linkCount, 0, MaxLinks);
@@ -212,6 +226,31 @@ void BuildGroups(Game& g, Colour c, UnitTable& units, int16_t unitCount, LinkTab
     int top = 0;
     auto push = [&](int16_t v) {
         if (top < GroupStackSize) stack[++top] = v;
+    };
+
+    // The points of each unit number, gathered once from UnitMap, which the
+    // group pass does not change: marking a unit then visits only its stones.
+    constexpr int MaxNumber = 2 * MaxUnits;
+    constexpr int Points = BoardSize * BoardSize;
+    std::array<int16_t, MaxNumber + 1> head;
+    head.fill(-1);
+    std::array<int16_t, Points> next{};
+    for (int p = Points - 1; p >= 0; --p) {
+        int16_t u = g.b.UnitMap(p / BoardSize + 1, p % BoardSize + 1);
+        if (u < 1 || u > MaxNumber) continue;
+        next[p] = head[u];
+        head[u] = static_cast<int16_t>(p);
+    }
+    auto markUnit = [&](int16_t u, int16_t group) {
+        if (u < 1 || u > MaxNumber) {
+            MarkUnit(g, u, group);
+            return;
+        }
+        PosState colour = u % 2 != 0 ? Black : White;
+        for (int p = head[u]; p >= 0; p = next[p]) {
+            g.b.GroupMap(p / BoardSize + 1, p % BoardSize + 1) = colour;
+            g.b.GroupNumMap(p / BoardSize + 1, p % BoardSize + 1) = group;
+        }
     };
 
     int grp = 0;
@@ -226,7 +265,7 @@ void BuildGroups(Game& g, Colour c, UnitTable& units, int16_t unitCount, LinkTab
         }
         if (grp < MaxGroups) ++grp; // a 101st group takes number 100 again
         if (grp > an.HighWater) an.HighWater = static_cast<int16_t>(grp);
-        MarkUnit(g, units[i].Number, static_cast<int16_t>(grp));
+        markUnit(units[i].Number, static_cast<int16_t>(grp));
         GroupRec& gr = groups[grp];
         gr.Owner = c;
         gr.Elem = 0;
@@ -243,7 +282,7 @@ void BuildGroups(Game& g, Colour c, UnitTable& units, int16_t unitCount, LinkTab
             units[j].GrpNum = static_cast<int16_t>(grp);
             unitDone[j] = true;
             absorb();
-            MarkUnit(g, u, static_cast<int16_t>(grp));
+            markUnit(u, static_cast<int16_t>(grp));
             for (int k = 1; k <= m; ++k) {
                 if (linkDone[k]) continue;
                 LinkRec& l = links[k];
@@ -333,7 +372,8 @@ void GroupRegions(Game& g, GroupTable& groups, int16_t group) {
             int16_t r = an.RegionMap(x, y);
             if (r <= 0) continue;
             bool isEnclosed = false;
-            for (int k = 1; k <= enclosed && !isEnclosed; ++k) isEnclosed = an.EnclosedRegions[k] == r;
+            for (int k = 1; k <= enclosed && !isEnclosed; ++k)
+                isEnclosed = an.EnclosedRegions[k] == r;
             if (!isEnclosed) continue;
             bool known = false;
             for (int k = 1; k <= seenCount && !known; ++k) known = seen[k] == r;
@@ -350,8 +390,10 @@ void EdgeOwners(Game& g) {
     std::array<int16_t, 101>& owner = an.EdgeOwner;
     for (int i = 0; i <= EdgePointCount; ++i) owner[i] = 0;
 
-    EdgeLinkOwners(g, an.BlackLinks, std::clamp<int>(an.BlackLinkCount, 0, MaxLinks), an.BlackGroupCount, 0);
-    EdgeLinkOwners(g, an.WhiteLinks, std::clamp<int>(an.WhiteLinkCount, 0, MaxLinks), an.WhiteGroupCount, 100);
+    EdgeLinkOwners(g, an.BlackLinks, std::clamp<int>(an.BlackLinkCount, 0, MaxLinks),
+                   an.BlackGroupCount, 0);
+    EdgeLinkOwners(g, an.WhiteLinks, std::clamp<int>(an.WhiteLinkCount, 0, MaxLinks),
+                   an.WhiteGroupCount, 100);
 
     for (int i = 1; i <= EdgePointCount; ++i) {
         if (owner[i] != 0) continue;
@@ -360,8 +402,10 @@ void EdgeOwners(Game& g) {
         PosState state = Empty;
         int16_t grp = 0;
         FindPos(g, p, state, grp);
-        if (state == Black) owner[i] = grp;
-        else if (state == White) owner[i] = static_cast<int16_t>(grp + 100);
+        if (state == Black)
+            owner[i] = grp;
+        else if (state == White)
+            owner[i] = static_cast<int16_t>(grp + 100);
     }
 
     // Close the gaps between two indices of the same owner, once around.

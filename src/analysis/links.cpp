@@ -51,7 +51,9 @@ struct ShapeTest {
     int ax, ay, bx, by;
     PosState own;
 
+    // Tells whether the point is empty in the work map (a used via is not).
     bool IsEmpty(int x, int y) const { return map(x, y) == Empty; }
+    // Tells whether the point holds a stone of the link's colour.
     bool IsOwn(int x, int y) const { return map(x, y) == own; }
     // Swaps the stones unless the condition holds.
     void OrderBy(bool keep) {
@@ -245,6 +247,7 @@ class PairMap {
     }
     // Forgets the marks after TempMap was written elsewhere.
     void Forget() { copied_ = false; }
+    // Gives the work map the shape tests read.
     const BoardMap& Map() const { return g_.b.TempMap; }
 
   private:
@@ -255,34 +258,40 @@ class PairMap {
     std::array<XY, BoardSize * BoardSize> marks_;
 };
 
+// Tries the shapes of one distance on stones sta and stb of units a and b;
+// a link found is added and its vias marked in the pair's work map.
+void TryStonePair(Game& g, PairMap& work, Colour c, int dist, int16_t a, const PointRec& sta,
+                  int16_t b, const PointRec& stb) {
+    LinkRec l = EmptyLinkRec;
+    if (!MatchShape(work.Map(), c, dist, sta, stb, l)) return;
+    l.UnitA = a;
+    l.UnitB = b;
+    PackRec(sta, l.StoneA);
+    PackRec(stb, l.StoneB);
+    AddLink(g, c, l);
+    for (int k = 1; k <= 4; ++k) {
+        if (!UsedVia(l.Vias[k])) continue;
+        int16_t vx = 0, vy = 0;
+        UnpackPoint(l.Vias[k], vx, vy);
+        work.Mark(vx, vy);
+    }
+}
+
 // Finds the links between the stones of units a and b: all distance-2 links
-// first, then distance 3, then 4; a via once used is not empty for the rest
-// of the pair.
+// first, then distance 3, then 4, each pass over the stones of a (outer) and
+// of b (inner); a via once used is not empty for the rest of the pair.
 void LinkStones(Game& g, PairMap& work, Colour c, int16_t a, UnitStones sa, int16_t b,
                 UnitStones sb) {
     work.Begin();
-    for (int dist = 2; dist <= 4; ++dist) {
+    for (int dist = 2; dist <= 4; ++dist)
         for (int i = 1; i <= sa.count; ++i) {
             const PointRec& sta = sa.stones[i];
             for (int j = 1; j <= sb.count; ++j) {
                 const PointRec& stb = sb.stones[j];
-                if (std::abs(stb.X - sta.X) + std::abs(stb.Y - sta.Y) != dist) continue;
-                LinkRec l = EmptyLinkRec;
-                if (!MatchShape(work.Map(), c, dist, sta, stb, l)) continue;
-                l.UnitA = a;
-                l.UnitB = b;
-                PackRec(sta, l.StoneA);
-                PackRec(stb, l.StoneB);
-                AddLink(g, c, l);
-                for (int k = 1; k <= 4; ++k) {
-                    if (!UsedVia(l.Vias[k])) continue;
-                    int16_t vx = 0, vy = 0;
-                    UnpackPoint(l.Vias[k], vx, vy);
-                    work.Mark(vx, vy);
-                }
+                if (std::abs(stb.X - sta.X) + std::abs(stb.Y - sta.Y) == dist)
+                    TryStonePair(g, work, c, dist, a, sta, b, stb);
             }
         }
-    }
 }
 
 // Stone lists of the units of one colour, made once per unit while the
@@ -307,11 +316,15 @@ class StoneCache {
     // Gives the stones of the unit at index i of the table, number u; false
     // when they cannot be kept here (the caller then fetches them itself).
     bool Get(int i, int16_t u, UnitStones& out) {
-        if (i < 1 || i > MaxUnits || u < 1 || u > MaxNumber) return false;
+        if (i < 1 || i > MaxUnits || u < 1 || u > MaxNumber || offset_[i] == Uncached) return false;
         if (offset_[i] < 0) {
             const Point start = first_[u];
             int count = 0;
-            if (start.X != 0 && !Fill(i, start, (u % 2 != 0) ? Black : White, count)) return false;
+            if (used_ >= static_cast<int>(store_.size()) ||
+                (start.X != 0 && !Fill(i, start, (u % 2 != 0) ? Black : White, count))) {
+                offset_[i] = Uncached; // a second fill with the same stamp would go wrong
+                return false;
+            }
             offset_[i] = used_;
             size_[i] = count;
             used_ += count + 1;
@@ -322,6 +335,7 @@ class StoneCache {
 
   private:
     static constexpr int MaxNumber = 2 * MaxUnits;
+    static constexpr int Uncached = -2;
 
     // Fills the stones of colour c from start into the store after used_,
     // marking visited points with the stamp i.

@@ -81,6 +81,16 @@ void SectorLineStep(Game& g) {
             b.TempMap(vx, vy) = MarkM;
         }
 
+    // The walk of Calc_line between two points depends only on DX and DY:
+    // the path of the first pair of each shape is kept, and later pairs of
+    // that shape are looked at through it before their line is built.
+    struct Walk {
+        bool known = false;
+        int8_t n = 0;
+        std::array<int8_t, MaxLineLen> dx{}, dy{};
+    };
+    std::array<Walk, (MaxLineLen + 1) * (2 * MaxLineLen + 1)> walks{};
+
     int count = 0;
     for (int i = 1; i < n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
@@ -89,13 +99,31 @@ void SectorLineStep(Game& g) {
             // range are passed over without building their line.
             int dx = sx[j] - sx[i], dy = sy[j] - sy[i];
             if (dx > MaxLineLen) break; // the stones come in X order: the rest are further
-
-            int dist = (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);
+            int dist = dx + (dy < 0 ? -dy : dy);
             if (dist > MaxLineLen || dist < 4 || (dist == 4 && dx != dy)) continue;
+            Walk& w = walks[dx * (2 * MaxLineLen + 1) + dy + MaxLineLen];
+            if (w.known) {
+                bool open = true;
+                for (int k = 0; k < w.n && open; ++k)
+                    open = b.BanMap(sx[i] + w.dx[k], sy[i] + w.dy[k]) == Empty &&
+                           b.TempMap(sx[i] + w.dx[k], sy[i] + w.dy[k]) == Empty;
+                if (!open) continue;
+            }
             LineRec line;
-            if (!Calc_line(g, an.StoneList[i], an.StoneList[j], b.BanMap, line)) continue;
-            if (!(line.Len > 4 || (line.Len == 4 && line.DX == line.DY))) continue;
+            bool empty = Calc_line(g, an.StoneList[i], an.StoneList[j], b.BanMap, line);
             int pathCount = PathCount(line);
+            if (!w.known) {
+                w.known = true;
+                w.n = static_cast<int8_t>(pathCount);
+                for (int k = 1; k <= pathCount; ++k) {
+                    int16_t px, py;
+                    UnpackPoint(line.Points[k], px, py);
+                    w.dx[k - 1] = static_cast<int8_t>(px - sx[i]);
+                    w.dy[k - 1] = static_cast<int8_t>(py - sy[i]);
+                }
+            }
+            if (!empty) continue;
+            if (!(line.Len > 4 || (line.Len == 4 && line.DX == line.DY))) continue;
             bool free = true;
             for (int k = 1; k <= pathCount && free; ++k) {
                 int16_t px, py;
@@ -115,8 +143,8 @@ void SectorLineStep(Game& g) {
     }
 
     if (g.LogOn)
-        LogLine(g, std::string(o == Black ? "Black sector lines: " : "White sector lines: ") + RightAlign(count, 3) +
-                       " found.");
+        LogLine(g, std::string(o == Black ? "Black sector lines: " : "White sector lines: ") +
+                       RightAlign(count, 3) + " found.");
 }
 
 // Marks the path points of the sector lines of the colour that has just moved
@@ -139,7 +167,8 @@ void MarkSectorLines(Game& g) {
 
 // Finds the first sector line whose path holds p and remembers p for the
 // following searches.
-void FirstLineThrough(Game& g, const PackedPoint& p, int16_t& lineIdx, int16_t& ptIdx, LineRec& line) {
+void FirstLineThrough(Game& g, const PackedPoint& p, int16_t& lineIdx, int16_t& ptIdx,
+                      LineRec& line) {
     g.an.LineSearchKey = p;
     g.an.LineSearchCursor = 0;
     SearchLines(g, 1, lineIdx, ptIdx, line);

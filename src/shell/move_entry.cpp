@@ -127,9 +127,7 @@ bool RandomMove(Game& g, int16_t& x, int16_t& y) {
         s.GotoXY(1, 12);
         s.Write("No legal move.");
         g.plat.Delay(MessageMs);
-        s.GotoXY(1, 12);
-        s.Write(std::string(14, ' '));
-        return false;
+        return false; // the game menu clears the message
     }
     do {
         double r1 = g.plat.Random();

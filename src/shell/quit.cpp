@@ -64,13 +64,12 @@ bool RewriteSaveFile(Game& g) {
     const int16_t moveNum = b.MoveNum, blackNo = b.BlackMoveNo, whiteNo = b.WhiteMoveNo;
     const Colour side = b.SideToMove, opponent = b.Opponent;
     const MoveRec last = b.LastMove;
+    // The stones and moves are numbered again from the start, as they were
+    // played: the handicap stones 1, the first move after them 2.
+    b.BlackMoveNo = g.sh.Handicap > 0 ? 1 : 0;
+    b.WhiteMoveNo = 0;
     bool ok = WriteGameHeader(g);
-    if (ok) {
-        // The moves are numbered again from the start, as they were played.
-        b.BlackMoveNo = g.sh.Handicap > 0 ? 1 : 0;
-        b.WhiteMoveNo = 0;
-        WritePlayedMoves(g, true, false);
-    }
+    if (ok) WritePlayedMoves(g, true, false);
     b.MoveNum = moveNum;
     b.BlackMoveNo = blackNo;
     b.WhiteMoveNo = whiteNo;
@@ -91,7 +90,9 @@ void CloseFilesForQuit(Game& g) {
         }
         g.scr().Write("Game archived.  ");
     }
-    WriteHistoryFile(g);
+    // Before the first start-up has set up the header (a signal during the
+    // first sign-on) there is no game, and the last history is kept.
+    if (g.sh.GameHeader[1].Key == HeaderKeys[0]) WriteHistoryFile(g);
     CloseGameLog(g);
 }
 

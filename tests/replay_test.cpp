@@ -1,0 +1,164 @@
+// The replay of stored games through the real program: the replay menu and
+// its counts, passes and the end of the file, stored moves of one colour in a
+// row, unreadable and illegal stored moves, and copying into a save file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "test_support.h"
+
+namespace go::test {
+namespace {
+
+using Screen = std::vector<std::string>;
+
+// The stored game is put where "2- Continue last game" finds it.
+std::string ReplayDir(const std::string& name, const std::string& moves) {
+    std::string dir = FreshDir(name);
+    CopyDataFile("MESSAGE.TXT", dir);
+    WriteFile(dir + "/gam/TEMPHIST.GAM", "sE\"Stored\"\r\nW\"Wu\"\r\nB\"Bo\"\r\n(" + moves);
+    return dir;
+}
+
+// Sign-on, Black replays the last game, play starts.
+const std::string StartReplay = "0821";
+
+// The three characters of a point's cell: the stones are " X " (Black) and
+// the three-byte glyphs of White, so the cell is found by counting code points.
+std::string Cell(const Screen& scr, const std::string& name) {
+    Point p = P(name);
+    const std::string& row = scr.at(22 - p.Y - 1);
+    size_t col = 0, i = 0, begin = std::string::npos;
+    const size_t first = 3 * p.X + 20 - 1;
+    while (i < row.size() && col < first + 3) {
+        if (col == first) begin = i;
+        unsigned char c = static_cast<unsigned char>(row[i]);
+        i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        ++col;
+    }
+    return row.substr(begin, i - begin);
+}
+
+std::string Row(const Screen& scr, int r, size_t n) { return scr.at(r - 1).substr(0, n); }
+
+const std::string SixMoves = "N  1BD 4\r\nN  2WQ16\r\nN  3BC16\r\nN  4WQ 4\r\nN  5BD17\r\nN  6WR 3\r\n)\r\n";
+
+struct CountCase {
+    const char* name;
+    std::string keys;
+    const char* moveLine;
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+
+struct ReplayCounts : ::testing::TestWithParam<CountCase> {};
+
+TEST_P(ReplayCounts, FetchTheMovesAsked) {
+    const CountCase& c = GetParam();
+    std::string dir = ReplayDir(std::string("Count") + c.name, SixMoves);
+    RunResult r = RunHeadless(dir, {"--keys", StartReplay + c.keys + "<dump>"});
+    EXPECT_EQ(r.status, 3);
+    ASSERT_EQ(r.screens.size(), 2u);
+    EXPECT_EQ(Row(r.screens[0], 16, 19), c.moveLine);
+    EXPECT_EQ(Row(r.screens[0], 3, 16), "7- Get nnn moves"); // the menu again
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReplayCounts,
+    ::testing::Values(CountCase{"GetAMove", "1", "Move #      1     0"},
+                      CountCase{"HiddenTwoRunsTheAnalysis", "2", "Move #      1     0"},
+                      CountCase{"OtherDigit", "4", "Move #      1     0"},
+                      CountCase{"Three", "73<Enter>", "Move #      3     2"},
+                      CountCase{"Zero", "70<Enter>", "Move #      1     0"},
+                      CountCase{"Negative", "7-3<Enter>", "Move #      1     0"},
+                      CountCase{"Letters", "7abc<Enter>", "Move #      1     0"},
+                      CountCase{"TooLarge", "799999<Enter>", "Move #      1     0"},
+                      CountCase{"ThreeThenOne", "73<Enter>1", "Move #      3     4"}),
+    [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+
+TEST(Replay, PassBeforeTheEndMarkIsPlayedOnce) {
+    std::string dir = ReplayDir("PassThenEnd", "N  1BD 4\r\nN  2WX 0\r\n)");
+    RunResult r = RunHeadless(dir, {"--keys", StartReplay + "1" "1<dump>" "1<dump>" "<Enter><dump>"});
+    EXPECT_EQ(r.status, 3);
+    ASSERT_EQ(r.screens.size(), 4u);
+    EXPECT_EQ(Row(r.screens[0], 16, 19), "Move #      1     2");
+    EXPECT_EQ(Row(r.screens[0], 17, 20), "Location: D 4   Pass");
+    EXPECT_EQ(Row(r.screens[1], 3, 10), "Found EOF ");
+    EXPECT_EQ(Row(r.screens[1], 4, 16), "<Return> to menu");
+    EXPECT_EQ(Row(r.screens[1], 16, 19), "Move #      1     2");
+    EXPECT_EQ(Row(r.screens[2], 1, 33), "GO game - initial menu - 10/10/89");
+
+    // Resumed with the file closed, the end is found at once.
+    RunResult again =
+        RunHeadless(dir, {"--keys", StartReplay + "1" "1" "1" "<Enter>" "1" "1<dump>"});
+    ASSERT_EQ(again.screens.size(), 2u);
+    EXPECT_EQ(Row(again.screens[0], 3, 10), "Found EOF ");
+}
+
+TEST(Replay, FileEndingWithoutEndMarkStopsAfterItsLastMove) {
+    std::string dir = ReplayDir("NoEndMark", "N  1BD 4\r\nN  2WQ16\r\n");
+    RunResult r = RunHeadless(dir, {"--keys", StartReplay + "79<Enter><dump>"});
+    ASSERT_EQ(r.screens.size(), 2u);
+    EXPECT_EQ(Row(r.screens[0], 3, 10), "Found EOF ");
+    EXPECT_EQ(Cell(r.screens[0], "Q16"), "◄█►");
+}
+
+TEST(Replay, HandicapStonesInARowAreBothBlack) {
+    std::string dir = ReplayDir("HandicapInARow", "N  1BQ16\r\nN  1BD 4\r\nN  2WQ 4\r\nN  3BD 5\r\n)\r\n");
+    RunResult r = RunHeadless(dir, {"--keys", StartReplay + "72<Enter><dump>" "72<Enter><dump>"});
+    ASSERT_EQ(r.screens.size(), 3u);
+    EXPECT_EQ(Cell(r.screens[0], "Q16"), " X ");
+    EXPECT_EQ(Cell(r.screens[0], "D4"), " X ");
+    EXPECT_EQ(Row(r.screens[0], 16, 19), "Move #      1     0");
+    EXPECT_EQ(Cell(r.screens[1], "Q4"), "◄█►");
+    // D5 touches D4: no stone of Black's own is taken for an enemy.
+    EXPECT_EQ(Cell(r.screens[1], "D5"), " X ");
+    EXPECT_EQ(Cell(r.screens[1], "D4"), " X ");
+    EXPECT_EQ(Row(r.screens[1], 18, 19), "Cap held:   0     0");
+    EXPECT_EQ(r.err.find("tone 500"), std::string::npos);
+}
+
+struct BadMoveCase {
+    const char* name;
+    const char* secondLine;
+    const char* location;
+};
+
+void PrintTo(const BadMoveCase& c, std::ostream* os) { *os << c.name; }
+
+struct BadStoredMoves : ::testing::TestWithParam<BadMoveCase> {};
+
+TEST_P(BadStoredMoves, AreRefusedAtTheCommit) {
+    const BadMoveCase& c = GetParam();
+    std::string dir = ReplayDir(std::string("Bad") + c.name, std::string("N  1BD 4\r\n") + c.secondLine +
+                                                                 "\r\nN  3BC 3\r\n)\r\n");
+    RunResult r = RunHeadless(dir, {"--keys", StartReplay + "79<Enter><after:1500><dump>" "1" "1<dump>"});
+    ASSERT_EQ(r.screens.size(), 3u);
+    EXPECT_EQ(Row(r.screens[0], 2, 17), "Not legal move? :");
+    EXPECT_EQ(Row(r.screens[0], 3, 14), std::string("Location: ") + c.location);
+    // Play stopped; resumed, the replay goes on after the refused line.
+    EXPECT_EQ(Cell(r.screens[1], "C3"), " X ");
+    EXPECT_EQ(Cell(r.screens[1], "D4"), " X ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadStoredMoves,
+                         ::testing::Values(BadMoveCase{"Unreadable", "N ??WQ1x", "X  0"},
+                                           BadMoveCase{"TooShort", "N2W", "X  0"},
+                                           BadMoveCase{"Occupied", "N  2WD 4", "D  4"},
+                                           BadMoveCase{"OffTheBoard", "N  2WQ25", "Q 25"}),
+                         [](const ::testing::TestParamInfo<BadMoveCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(Replay, StoringWhileReplayingCopiesTheStoredLines) {
+    std::string dir = ReplayDir("CopyWhileStoring", "N  1BD 4 A stored comment\r\nN  2WQ16\r\n)\r\n");
+    RunResult r = RunHeadless(dir, {"--keys", "04Copy<Enter>821" "1<dump>" "11<Enter>0"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_GE(r.screens.size(), 1u);
+    EXPECT_EQ(r.screens[0][1].substr(20, 58), "A stored comment" + std::string(42, ' '));
+    std::string copy = ReadFile(dir + "/gam/Copy.GAM");
+    EXPECT_NE(copy.find("(N  1BD 4 A stored comment\r\nN  2WQ16\r\n)"), std::string::npos) << copy;
+}
+
+} // namespace
+} // namespace go::test
