@@ -7,6 +7,8 @@
 #include <functional>
 #include <sstream>
 
+#include "shell/move_entry.h"
+#include "shell/turn_loop.h"
 #include "test_support.h"
 
 namespace go::test {
@@ -53,7 +55,9 @@ std::string Cell(const Screen& scr, const std::string& name) {
 }
 
 // Row r (1..25) of a dumped screen, the first n characters.
-std::string Row(const Screen& scr, int r, size_t n = 80) { return Encode(Decode(scr.at(r - 1)).substr(0, n)); }
+std::string Row(const Screen& scr, int r, size_t n = 80) {
+    return Encode(Decode(scr.at(r - 1)).substr(0, n));
+}
 
 const std::string BlackStone = " X ";
 const std::string WhiteStone = "◄█►";
@@ -74,7 +78,8 @@ std::string GameDir(const std::string& name) {
     return dir;
 }
 
-std::string Header(const std::string& white, const std::string& black, const std::string& event = "") {
+std::string Header(const std::string& white, const std::string& black,
+                   const std::string& event = "") {
     return "sE\"" + event + "\"\r\nD\"\"\r\nW\"" + white + "\"\r\nB\"" + black +
            "\"\r\nK\"\"\r\nT\"\"\r\nR\"\"\r\nS\"\"\r\nA\"\"\r\nU\"\"\r\nN\"\"\r\nC\"\"\r\n(";
 }
@@ -82,17 +87,19 @@ std::string Header(const std::string& white, const std::string& black, const std
 TEST(GameFlow, TwoPeoplePlayStoreQuitAndReplay) {
     std::string dir = GameDir("TwoPeople");
     std::string keys = TwoPeople + "1" +
-                       "1<Up><Right><Ins>"   // Black B2 by cursor from A1, arrows
-                       "7A1<Enter>"          // White A1 typed
-                       "180<dump>"           // Black A2 by keypad digits: atari on A1
-                       "5n5y"                // White: pass refused, then confirmed
-                       "7b1<Enter><dump>"    // Black B1 captures A1
-                       "9<dump>"             // take-back of the capture
-                       "7B1<Enter>"          // and the capture again
-                       "0"                   // halt
-                       "4MYGAME<Enter>"      // store what has been played
-                       "1" "7Q16<Enter>"     // White plays on, stored at once
-                       "0" "0";
+                       "1<Up><Right><Ins>" // Black B2 by cursor from A1, arrows
+                       "7A1<Enter>"        // White A1 typed
+                       "180<dump>"         // Black A2 by keypad digits: atari on A1
+                       "5n5y"              // White: pass refused, then confirmed
+                       "7b1<Enter><dump>"  // Black B1 captures A1
+                       "9<dump>"           // take-back of the capture
+                       "7B1<Enter>"        // and the capture again
+                       "0"                 // halt
+                       "4MYGAME<Enter>"    // store what has been played
+                       "1"
+                       "7Q16<Enter>" // White plays on, stored at once
+                       "0"
+                       "0";
     RunResult r = RunHeadless(dir, {"--keys", keys});
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.screens.size(), 4u);
@@ -124,14 +131,17 @@ TEST(GameFlow, TwoPeoplePlayStoreQuitAndReplay) {
     std::string moves = "N  1BB 2\r\nN  2WA 1\r\nN  3BA 2\r\nN  4WX 0\r\nN  5BB 1\r\nN  6WQ16\r\n";
     EXPECT_EQ(ReadFile(dir + "/gam/MYGAME.GAM"), Header("Alice", "Bob") + moves + ")");
     EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"),
-              Header("Alice", "Bob") + "N  1BB 2\r\nN  2WA 1\r\nN  3BA 2\r\nN  5BB 1\r\nN  6WQ16\r\n)\r\n");
+              Header("Alice", "Bob") +
+                  "N  1BB 2\r\nN  2WA 1\r\nN  3BA 2\r\nN  5BB 1\r\nN  6WQ16\r\n)\r\n");
 
     // A second run replays the stored game chosen from the game list.
     WriteFile(dir + "/GAME.LST", "1\r\nName\r\n----\r\nMYGAME   stored above\r\n");
-    std::string replay = "0" "881" "1"
-                         "1<dump>"          // one move
-                         "73<Enter><dump>"  // three more
-                         "79<Enter><dump>"  // the rest, and the end of the file
+    std::string replay = "0"
+                         "881"
+                         "1"
+                         "1<dump>"         // one move
+                         "73<Enter><dump>" // three more
+                         "79<Enter><dump>" // the rest, and the end of the file
                          "<Enter>0";
     RunResult p = RunHeadless(dir, {"--keys", replay});
     ASSERT_EQ(p.status, 0) << p.err;
@@ -152,20 +162,80 @@ TEST(GameFlow, TwoPeoplePlayStoreQuitAndReplay) {
     EXPECT_EQ(Row(eof, 18, 19), "Cap held:   1     0");
 }
 
+TEST(GameFlow, MovesBeyondThreeHundredAndFiftyAreKept) {
+    std::string dir = GameDir("LongGame");
+    std::string passes;
+    for (int i = 0; i < 350; ++i) passes += "5y";
+    RunResult r = RunHeadless(
+        dir, {"--keys", TwoPeople + "4Long<Enter>1" + passes + "7D4<Enter>7Q16<Enter><dump>00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Row(r.screens[0], 16, 19), "Move #    351   352");
+    std::string saved = ReadFile(dir + "/gam/Long.GAM");
+    EXPECT_EQ(Count(saved, "X 0\r\n"), 350u);
+    EXPECT_NE(saved.find("N350WX 0\r\nN351BD 4\r\nN352WQ16\r\n)"), std::string::npos);
+    std::string history = ReadFile(dir + "/gam/TEMPHIST.GAM");
+    EXPECT_NE(history.find("(N351BD 4\r\nN352WQ16\r\n)\r\n"), std::string::npos) << history;
+}
+
+TEST(MoveEntry, RandomMoveGivesUpWithoutALegalPoint) {
+    TestGame tg;
+    // Black everywhere but A1 and T19: either point is suicide for White.
+    std::vector<std::string> rows(BoardSize, std::string(BoardSize, 'X'));
+    rows[0][18] = '.';
+    rows[18][0] = '.';
+    SetDiagram(*tg, rows);
+    tg->b.SideToMove = White;
+    tg->b.Opponent = Black;
+    int16_t x = 5, y = 5;
+    EXPECT_FALSE(RandomMove(*tg, x, y));
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(ScreenRow(*tg, 12).substr(0, 14), "No legal move.");
+    // Black may fill either point.
+    tg->b.SideToMove = Black;
+    tg->b.Opponent = White;
+    ASSERT_TRUE(RandomMove(*tg, x, y));
+    EXPECT_TRUE((x == 1 && y == 1) || (x == 19 && y == 19)) << x << "," << y;
+}
+
+TEST(GameMenu, SuggestionsShowTheFiveHighestMerits) {
+    TestGame tg;
+    const std::vector<std::pair<std::string, int>> merits = {{"C3", 5},  {"D4", 40},  {"E5", 7},
+                                                             {"F6", 40}, {"G7", 12},  {"H8", 3},
+                                                             {"J9", 9},  {"K10", -50}};
+    for (const auto& [name, v] : merits)
+        tg->b.MeritMap(P(name).X, P(name).Y) = static_cast<int16_t>(v);
+    ShowSuggestions(*tg);
+    auto at = [&](const std::string& name) {
+        Point p = P(name);
+        return ScreenRow(*tg, 22 - p.Y).substr(3 * p.X + 19, 3);
+    };
+    EXPECT_EQ(at("D4"), " 40");
+    EXPECT_EQ(at("F6"), " 40");
+    EXPECT_EQ(at("G7"), " 12");
+    EXPECT_EQ(at("J9"), "  9");
+    EXPECT_EQ(at("E5"), "  7");
+    EXPECT_EQ(at("C3"), "   "); // the sixth value is not shown
+    EXPECT_EQ(at("H8"), "   ");
+    EXPECT_EQ(at("K10"), "   ");
+}
+
 struct EdgeCase {
     const char* name;
     std::string keys;
     std::function<void(const RunResult&, const std::string& dir)> check;
 };
 
-void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 struct GameEdgeCases : ::testing::TestWithParam<EdgeCase> {};
 
 TEST_P(GameEdgeCases, Behave) {
     const EdgeCase& c = GetParam();
     std::string dir = GameDir(c.name);
-    WriteFile(dir + "/gam/TEMPHIST.GAM", "sE\"The last game\"\r\nW\"Wan\"\r\nB\"Bai\"\r\n(N  1BD 4\r\n)\r\n");
+    WriteFile(dir + "/gam/TEMPHIST.GAM",
+              "sE\"The last game\"\r\nW\"Wan\"\r\nB\"Bai\"\r\n(N  1BD 4\r\n)\r\n");
     RunResult r = RunHeadless(dir, {"--keys", c.keys});
     ASSERT_FALSE(r.screens.empty()) << r.err;
     c.check(r, dir);
@@ -173,7 +243,8 @@ TEST_P(GameEdgeCases, Behave) {
 
 // The handicap points of each number of stones, and the points left empty.
 void ExpectHandicap(const RunResult& r, const std::vector<std::string>& stones) {
-    const std::vector<std::string> all = {"Q16", "D4", "Q4", "D16", "K10", "D10", "Q10", "K4", "K16"};
+    const std::vector<std::string> all = {"Q16", "D4",  "Q4", "D16", "K10",
+                                          "D10", "Q10", "K4", "K16"};
     for (const std::string& p : all) {
         bool used = std::find(stones.begin(), stones.end(), p) != stones.end();
         EXPECT_EQ(Cell(r.Final(), p) == BlackStone, used) << p;
@@ -192,15 +263,18 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const RunResult& r, const std::string&) {
                      ExpectHandicap(r, {"Q16", "D4", "Q4", "D16", "D10", "Q10"});
                  }},
-        EdgeCase{"Handicap9", TwoPeople + "991",
-                 [](const RunResult& r, const std::string&) {
-                     ExpectHandicap(r, {"Q16", "D4", "Q4", "D16", "K10", "D10", "Q10", "K4", "K16"});
-                 }},
+        EdgeCase{
+            "Handicap9", TwoPeople + "991",
+            [](const RunResult& r, const std::string&) {
+                ExpectHandicap(r, {"Q16", "D4", "Q4", "D16", "K10", "D10", "Q10", "K4", "K16"});
+            }},
         EdgeCase{"HandicapRange", "091<after:1000><dump>x<after:1000><dump>0",
                  [](const RunResult& r, const std::string&) {
                      ASSERT_EQ(r.screens.size(), 3u);
-                     EXPECT_EQ(Row(r.screens[0], 12, 48), "Choice needs to be between 2 and 9. Try again...");
-                     EXPECT_EQ(Row(r.screens[1], 12, 48), "Choice needs to be between 2 and 9. Try again...");
+                     EXPECT_EQ(Row(r.screens[0], 12, 48),
+                               "Choice needs to be between 2 and 9. Try again...");
+                     EXPECT_EQ(Row(r.screens[1], 12, 48),
+                               "Choice needs to be between 2 and 9. Try again...");
                      EXPECT_EQ(Row(r.Final(), 12), std::string(80, ' '));
                      EXPECT_EQ(Row(r.Final(), 16), std::string(80, ' ')); // no board: no handicap
                  }},
@@ -210,12 +284,16 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(Row(r.Final(), 9, 10), "White: Wan");
                      EXPECT_EQ(Row(r.Final(), 23, 6), "W- Wan");
                  }},
-        EdgeCase{"ContinueLastGameReplays", "0721" "1<dump>",
+        EdgeCase{"ContinueLastGameReplays",
+                 "0721"
+                 "1<dump>",
                  [](const RunResult& r, const std::string&) {
                      ASSERT_EQ(r.screens.size(), 2u);
                      EXPECT_EQ(Cell(r.screens[0], "D4"), BlackStone);
                  }},
-        EdgeCase{"EscapeInCursorEntry", TwoPeople + "1" + "1<Up><Esc><after:1000><dump><after:2500><dump><Right><Enter><dump>",
+        EdgeCase{"EscapeInCursorEntry",
+                 TwoPeople + "1" +
+                     "1<Up><Esc><after:1000><dump><after:2500><dump><Right><Enter><dump>",
                  [](const RunResult& r, const std::string&) {
                      ASSERT_EQ(r.screens.size(), 4u);
                      EXPECT_EQ(Row(r.screens[0], 1, 12), "Set NUM LOCK");
@@ -259,13 +337,15 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(Row(r.screens[0], 2, 10), "Black move");
                      EXPECT_EQ(Row(r.screens[0], 16, 19), "Move #      1     0");
                  }},
-        EdgeCase{"IllegalTypedPointAsksAgain", TwoPeople + "1" + "7D4<Enter>7D4<Enter><dump>E4<Enter><dump>",
+        EdgeCase{"IllegalTypedPointAsksAgain",
+                 TwoPeople + "1" + "7D4<Enter>7D4<Enter><dump>E4<Enter><dump>",
                  [](const RunResult& r, const std::string&) {
                      EXPECT_EQ(Row(r.screens[0], 12, 13), "ColumnRow?   ");
                      EXPECT_EQ(Cell(r.screens[1], "D4"), BlackStone);
                      EXPECT_EQ(Cell(r.screens[1], "E4"), WhiteStone);
                  }},
-        EdgeCase{"UnreadableRowIsRefusedAtCommit", TwoPeople + "1" + "7Qx<Enter><after:1000><dump><after:2500><dump>",
+        EdgeCase{"UnreadableRowIsRefusedAtCommit",
+                 TwoPeople + "1" + "7Qx<Enter><after:1000><dump><after:2500><dump>",
                  [](const RunResult& r, const std::string&) {
                      ASSERT_EQ(r.screens.size(), 3u);
                      EXPECT_EQ(Row(r.screens[0], 12, 15), "Format: ann    ");
@@ -286,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
                      }
                  }},
         EdgeCase{"AtariTwiceForAUnitOnTwoSides",
-                 TwoPeople + "1" + "7A3<Enter>7A2<Enter>7C5<Enter>7A1<Enter>7C6<Enter>7B1<Enter>7B2<Enter><dump>",
+                 TwoPeople + "1" +
+                     "7A3<Enter>7A2<Enter>7C5<Enter>7A1<Enter>7C6<Enter>7B1<Enter>7B2<Enter><dump>",
                  [](const RunResult& r, const std::string&) {
                      EXPECT_EQ(Count(r.err, "tone 500 200"), 2u);
                      EXPECT_EQ(Row(r.screens[0], 24).substr(39, 5), "ATARI");
@@ -296,7 +377,12 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(Row(r.screens[0], 19, 13), "Time:    0: 5");
                      EXPECT_EQ(Row(r.screens[0], 20, 19), "               0: 0");
                  }},
-        EdgeCase{"SuggestionAndJosekiShowTheMenuAgain", TwoPeople + "1" + "7D4<Enter>" "2" "8" "4<dump>",
+        EdgeCase{"SuggestionAndJosekiShowTheMenuAgain",
+                 TwoPeople + "1" +
+                     "7D4<Enter>"
+                     "2"
+                     "8"
+                     "4<dump>",
                  [](const RunResult& r, const std::string&) {
                      const Screen& s = r.screens[0];
                      EXPECT_EQ(Row(s, 2, 10), "White move");
@@ -306,7 +392,9 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(Row(s, 23, 8), "W- Alice");
                  }},
         EdgeCase{"TakeBackAgainstTheMachineTakesTwoMoves",
-                 "087Bob<Enter>1" "7D4<Enter><dump>" "9<dump>",
+                 "087Bob<Enter>1"
+                 "7D4<Enter><dump>"
+                 "9<dump>",
                  [](const RunResult& r, const std::string&) {
                      ASSERT_EQ(r.screens.size(), 3u);
                      // The machine passed after the person's move.
@@ -315,13 +403,18 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(Row(r.screens[1], 2, 10), "Black move");
                      EXPECT_EQ(Row(r.screens[1], 16, 19), "Move #      1     0");
                  }},
-        EdgeCase{"EscapeBeforeAMachineMoveStopsPlay", "087Bob<Enter>1" "7D4<Enter><after:1500><Esc><dump>",
+        EdgeCase{"EscapeBeforeAMachineMoveStopsPlay",
+                 "087Bob<Enter>1"
+                 "7D4<Enter><after:1500><Esc><dump>",
                  [](const RunResult& r, const std::string&) {
                      EXPECT_EQ(Row(r.screens[0], 1, 33), "GO game - initial menu - 10/10/89");
                      EXPECT_EQ(r.status, 3);
                  }},
         EdgeCase{"DebugWritesOutAndAcceptsAnyCursorPoint",
-                 "03D0" + TwoPeople + "1" + "7D4<Enter>" "6<dump>" "1666<Enter><after:2000><dump>",
+                 "03D" + TwoPeople + "1" +
+                     "7D4<Enter>"
+                     "6<dump>"
+                     "1<Enter><after:2500><dump>",
                  [](const RunResult& r, const std::string& dir) {
                      ASSERT_EQ(r.screens.size(), 3u);
                      EXPECT_EQ(Row(r.screens[0], 6, 12), "6- Write out");
@@ -339,20 +432,26 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(Row(r.screens[1], 2, 17), "Not legal move? :");
                      EXPECT_EQ(Row(r.screens[1], 3, 14), "Location: D  4");
                  }},
-        EdgeCase{"LogOfTheMoves", "03L0" + TwoPeople + "1" + "7D4<Enter>0" "0",
+        EdgeCase{"LogOfTheMoves",
+                 "03L" + TwoPeople + "1" +
+                     "7D4<Enter>0"
+                     "0",
                  [](const RunResult& r, const std::string& dir) {
                      EXPECT_EQ(r.status, 0);
                      std::string log = ReadFile(dir + "/GameLog.log");
                      EXPECT_NE(log.find("Assign_player: White  Alice\n"), std::string::npos) << log;
                      EXPECT_NE(log.find("Assign_player: Black  Bob\n"), std::string::npos);
-                     EXPECT_NE(log.find("   HighWater is 0\n - - - - - Move made: N  1BD 4    Time:  10  0"),
-                               std::string::npos);
+                     EXPECT_NE(
+                         log.find(
+                             "   HighWater is 0\n - - - - - Move made: N  1BD 4    Time:  10  0"),
+                         std::string::npos);
                      EXPECT_NE(log.find(" - -\n\n"), std::string::npos);
                  }},
         EdgeCase{"RandomMove", TwoPeople + "1" + "3<dump>",
                  [](const RunResult& r, const std::string&) {
                      EXPECT_EQ(Row(r.screens[0], 16, 19), "Move #      1     0");
-                     EXPECT_EQ(Count(r.screens[0][21] + Encode(Decode(r.screens[0][0])), " X "), 0u);
+                     EXPECT_EQ(Count(r.screens[0][21] + Encode(Decode(r.screens[0][0])), " X "),
+                               0u);
                      EXPECT_EQ(Row(r.screens[0], 2, 10), "White move");
                  }}),
     [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });

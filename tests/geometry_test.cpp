@@ -118,6 +118,12 @@ TEST(CalcLine, WalksExactlyAsTheSteppingRuleSays) {
     EXPECT_EQ(line.DY, 2);
     Calc_line(*tg, At("A1"), At("A12"), BoardMap{}, line);
     EXPECT_EQ(line.DY, 11); // the real difference is kept
+    // A letter outside the packed letters reads as 19, as UnpackPoint has it.
+    const PackedPoint odd{'a', '?'};
+    EXPECT_TRUE(Calc_line(*tg, odd, At("A17"), BoardMap{}, line));
+    EXPECT_EQ(line.From, odd);
+    EXPECT_EQ(line.DY, -2);
+    EXPECT_EQ(line.Points[1], At("A18"));
 }
 
 TEST(Geometry, CountStonesOrdersAndClampsTheCorners) {

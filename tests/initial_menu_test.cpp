@@ -41,9 +41,16 @@ TEST(InitialMenu, QuitAtOnceWritesAnEmptyHistory) {
 
 TEST(InitialMenu, HistoryOfAHandicapGameHasTheRecordLayout) {
     std::string dir = GameDir("HandicapHistory");
-    std::string keys = "0" + TwoPeople + "92" +
-                       "2Club match<Enter>Tokyo 1989<Enter><Enter>--<Enter>" // event, date, komi kept
-                       "1" "7Q4<Enter>" "7D16<Enter>" "5y" "7C3<Enter>" "0" "0";
+    std::string keys =
+        "0" + TwoPeople + "92" +
+        "2Club match<Enter>Tokyo 1989<Enter><Enter>--<Enter>" // event, date, komi kept
+        "1"
+        "7Q4<Enter>"
+        "7D16<Enter>"
+        "5y"
+        "7C3<Enter>"
+        "0"
+        "0";
     RunResult r = RunHeadless(dir, {"--keys", keys});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"), Header("Club match", "Tokyo 1989", "Wu", "Bo") +
@@ -71,27 +78,39 @@ TEST(InitialMenu, StoringAGameUnderWayKeepsItsMoves) {
     // edited; both rewrite the save file, which still holds every move, and
     // play goes on with the right move numbers.
     std::string dir = GameDir("StoreUnderWay");
-    std::string keys = "0" + TwoPeople + "92" + "1" + "7Q4<Enter>" "5y" "0" +
-                       "4<Enter>" + "2Later<Enter>--<Enter>" + "1" + "7C3<Enter>" "0" "0";
+    std::string keys = "0" + TwoPeople + "92" + "1" +
+                       "7Q4<Enter>"
+                       "5y"
+                       "0" +
+                       "4<Enter>" + "2Later<Enter>--<Enter>" + "1" +
+                       "7C3<Enter>"
+                       "0"
+                       "0";
     RunResult r = RunHeadless(dir, {"--keys", keys});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), Header("Later", "", "Wu", "Bo") +
-                                                   "N  1BQ16\r\n"
-                                                   "N  1BD 4\r\n"
-                                                   "N  2WQ 4\r\n"
-                                                   "N  3BX 0\r\n"
-                                                   "N  4WC 3\r\n"
-                                                   ")");
-    EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"), Header("Later", "", "Wu", "Bo") +
-                                                       "N  1BQ16\r\nN  1BD 4\r\nN  2WQ 4\r\nN  4WC 3\r\n)\r\n");
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), Header("Later", "", "Wu", "Bo") + "N  1BQ16\r\n"
+                                                                                 "N  1BD 4\r\n"
+                                                                                 "N  2WQ 4\r\n"
+                                                                                 "N  3BX 0\r\n"
+                                                                                 "N  4WC 3\r\n"
+                                                                                 ")");
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"),
+              Header("Later", "", "Wu", "Bo") +
+                  "N  1BQ16\r\nN  1BD 4\r\nN  2WQ 4\r\nN  4WC 3\r\n)\r\n");
 }
 
 TEST(InitialMenu, NamesThatCannotBeOpenedChangeNothing) {
     std::string dir = GameDir("BadNames");
-    std::string keys = "0" + TwoPeople + "4<Enter>" + "1" + "7D4<Enter>" "0" +
-                       "5nowhere\\<Enter>" + "4Other<Enter><after:1500><dump>" + // cannot be created
-                       "88<after:1000><dump>" +                       // no list of games
-                       "5gam\\<Enter>" + "1" + "7Q16<Enter>" "0" "0";
+    std::string keys = "0" + TwoPeople + "4<Enter>" + "1" +
+                       "7D4<Enter>"
+                       "0" +
+                       "5nowhere\\<Enter>" +
+                       "4Other<Enter><after:1500><dump>" + // cannot be created
+                       "88<after:1000><dump>" +            // no list of games
+                       "5gam\\<Enter>" + "1" +
+                       "7Q16<Enter>"
+                       "0"
+                       "0";
     RunResult r = RunHeadless(dir, {"--keys", keys});
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_GE(r.screens.size(), 2u);
@@ -99,7 +118,8 @@ TEST(InitialMenu, NamesThatCannotBeOpenedChangeNothing) {
     EXPECT_EQ(r.screens[0][5].substr(0, 17), "Cannot find file ");
     EXPECT_EQ(r.screens[1][0].substr(0, 36), "Cant find list of available games.  ");
     // The game went on being stored in the first file, and the players stayed.
-    EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), Header("", "", "Wu", "Bo") + "N  1BD 4\r\nN  2WQ16\r\n)");
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"),
+              Header("", "", "Wu", "Bo") + "N  1BD 4\r\nN  2WQ16\r\n)");
     EXPECT_FALSE(std::filesystem::exists(dir + "/nowhere"));
 }
 
@@ -132,7 +152,8 @@ TEST(InitialMenu, StartAnotherGameResetsAndClosesTheSaveFile) {
     RunResult r = RunHeadless(dir, {"--keys", keys});
     ASSERT_EQ(r.status, 0);
     // Closed without an end mark; the new game has no handicap and machine players.
-    EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), Header("", "", "Wu", "Bo") + "N  1BQ16\r\nN  1BD 4\r\n");
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"),
+              Header("", "", "Wu", "Bo") + "N  1BQ16\r\nN  1BD 4\r\n");
     EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"), Header("", "", "Machine", "Machine") + ")\r\n");
 }
 

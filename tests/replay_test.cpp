@@ -39,9 +39,12 @@ std::string Cell(const Screen& scr, const std::string& name) {
     return row.substr(begin, i - begin);
 }
 
-std::string Row(const Screen& scr, int r, size_t n) { return scr.at(r - 1).substr(0, n); }
+std::string Row(const Screen& scr, int r, size_t n) {
+    return scr.at(r - 1).substr(0, n);
+}
 
-const std::string SixMoves = "N  1BD 4\r\nN  2WQ16\r\nN  3BC16\r\nN  4WQ 4\r\nN  5BD17\r\nN  6WR 3\r\n)\r\n";
+const std::string SixMoves =
+    "N  1BD 4\r\nN  2WQ16\r\nN  3BC16\r\nN  4WQ 4\r\nN  5BD17\r\nN  6WR 3\r\n)\r\n";
 
 struct CountCase {
     const char* name;
@@ -49,7 +52,9 @@ struct CountCase {
     const char* moveLine;
 };
 
-void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 struct ReplayCounts : ::testing::TestWithParam<CountCase> {};
 
@@ -78,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Replay, PassBeforeTheEndMarkIsPlayedOnce) {
     std::string dir = ReplayDir("PassThenEnd", "N  1BD 4\r\nN  2WX 0\r\n)");
-    RunResult r = RunHeadless(dir, {"--keys", StartReplay + "1" "1<dump>" "1<dump>" "<Enter><dump>"});
+    RunResult r = RunHeadless(dir, {"--keys", StartReplay + "1"
+                                                            "1<dump>"
+                                                            "1<dump>"
+                                                            "<Enter><dump>"});
     EXPECT_EQ(r.status, 3);
     ASSERT_EQ(r.screens.size(), 4u);
     EXPECT_EQ(Row(r.screens[0], 16, 19), "Move #      1     2");
@@ -89,8 +97,12 @@ TEST(Replay, PassBeforeTheEndMarkIsPlayedOnce) {
     EXPECT_EQ(Row(r.screens[2], 1, 33), "GO game - initial menu - 10/10/89");
 
     // Resumed with the file closed, the end is found at once.
-    RunResult again =
-        RunHeadless(dir, {"--keys", StartReplay + "1" "1" "1" "<Enter>" "1" "1<dump>"});
+    RunResult again = RunHeadless(dir, {"--keys", StartReplay + "1"
+                                                                "1"
+                                                                "1"
+                                                                "<Enter>"
+                                                                "1"
+                                                                "1<dump>"});
     ASSERT_EQ(again.screens.size(), 2u);
     EXPECT_EQ(Row(again.screens[0], 3, 10), "Found EOF ");
 }
@@ -104,8 +116,10 @@ TEST(Replay, FileEndingWithoutEndMarkStopsAfterItsLastMove) {
 }
 
 TEST(Replay, HandicapStonesInARowAreBothBlack) {
-    std::string dir = ReplayDir("HandicapInARow", "N  1BQ16\r\nN  1BD 4\r\nN  2WQ 4\r\nN  3BD 5\r\n)\r\n");
-    RunResult r = RunHeadless(dir, {"--keys", StartReplay + "72<Enter><dump>" "72<Enter><dump>"});
+    std::string dir =
+        ReplayDir("HandicapInARow", "N  1BQ16\r\nN  1BD 4\r\nN  2WQ 4\r\nN  3BD 5\r\n)\r\n");
+    RunResult r = RunHeadless(dir, {"--keys", StartReplay + "72<Enter><dump>"
+                                                            "72<Enter><dump>"});
     ASSERT_EQ(r.screens.size(), 3u);
     EXPECT_EQ(Cell(r.screens[0], "Q16"), " X ");
     EXPECT_EQ(Cell(r.screens[0], "D4"), " X ");
@@ -124,15 +138,20 @@ struct BadMoveCase {
     const char* location;
 };
 
-void PrintTo(const BadMoveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadMoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 struct BadStoredMoves : ::testing::TestWithParam<BadMoveCase> {};
 
 TEST_P(BadStoredMoves, AreRefusedAtTheCommit) {
     const BadMoveCase& c = GetParam();
-    std::string dir = ReplayDir(std::string("Bad") + c.name, std::string("N  1BD 4\r\n") + c.secondLine +
-                                                                 "\r\nN  3BC 3\r\n)\r\n");
-    RunResult r = RunHeadless(dir, {"--keys", StartReplay + "79<Enter><after:1500><dump>" "1" "1<dump>"});
+    std::string dir =
+        ReplayDir(std::string("Bad") + c.name,
+                  std::string("N  1BD 4\r\n") + c.secondLine + "\r\nN  3BC 3\r\n)\r\n");
+    RunResult r = RunHeadless(dir, {"--keys", StartReplay + "79<Enter><after:1500><dump>"
+                                                            "1"
+                                                            "1<dump>"});
     ASSERT_EQ(r.screens.size(), 3u);
     EXPECT_EQ(Row(r.screens[0], 2, 17), "Not legal move? :");
     EXPECT_EQ(Row(r.screens[0], 3, 14), std::string("Location: ") + c.location);
@@ -151,8 +170,11 @@ INSTANTIATE_TEST_SUITE_P(Table, BadStoredMoves,
                          });
 
 TEST(Replay, StoringWhileReplayingCopiesTheStoredLines) {
-    std::string dir = ReplayDir("CopyWhileStoring", "N  1BD 4 A stored comment\r\nN  2WQ16\r\n)\r\n");
-    RunResult r = RunHeadless(dir, {"--keys", "04Copy<Enter>821" "1<dump>" "11<Enter>0"});
+    std::string dir =
+        ReplayDir("CopyWhileStoring", "N  1BD 4 A stored comment\r\nN  2WQ16\r\n)\r\n");
+    RunResult r = RunHeadless(dir, {"--keys", "04Copy<Enter>821"
+                                              "1<dump>"
+                                              "11<Enter>0"});
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_GE(r.screens.size(), 1u);
     EXPECT_EQ(r.screens[0][1].substr(20, 58), "A stored comment" + std::string(42, ' '));

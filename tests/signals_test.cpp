@@ -16,10 +16,12 @@ std::string GameDir(const std::string& name) {
     return dir;
 }
 
-const std::string Header = "sE\"\"\r\nD\"\"\r\nW\"Wu\"\r\nB\"Bo\"\r\nK\"\"\r\nT\"\"\r\nR\"\"\r\nS\"\"\r\nA\"\"\r\n"
-                           "U\"\"\r\nN\"\"\r\nC\"\"\r\n(";
+const std::string Header =
+    "sE\"\"\r\nD\"\"\r\nW\"Wu\"\r\nB\"Bo\"\r\nK\"\"\r\nT\"\"\r\nR\"\"\r\nS\"\"\r\nA\"\"\r\n"
+    "U\"\"\r\nN\"\"\r\nC\"\"\r\n(";
 // Two people, the game stored in TEMP.GAM, two moves made.
-const std::string StoredGame = "077Wu<Enter>87Bo<Enter>4<Enter>1" "7D4<Enter>7Q16<Enter>";
+const std::string StoredGame = "077Wu<Enter>87Bo<Enter>4<Enter>1"
+                               "7D4<Enter>7Q16<Enter>";
 
 struct SignalCase {
     const char* name;
@@ -39,7 +41,9 @@ TEST_P(SignalsInAStoredGame, LeaveTheGameStored) {
 
     // The save file replays to the last move made.
     WriteFile(dir + "/GAME.LST", "0\r\n\r\n\r\n");
-    RunResult p = RunHeadless(dir, {"--keys", "0887" "1" "79<Enter><dump><Enter>0"});
+    RunResult p = RunHeadless(dir, {"--keys", "0887"
+                                              "1"
+                                              "79<Enter><dump><Enter>0"});
     ASSERT_EQ(p.status, 0);
     ASSERT_EQ(p.screens.size(), 2u);
     EXPECT_EQ(p.screens[0][2].substr(0, 10), "Found EOF ");
@@ -47,8 +51,11 @@ TEST_P(SignalsInAStoredGame, LeaveTheGameStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SignalsInAStoredGame,
-                         ::testing::Values(SignalCase{"TERM", 143}, SignalCase{"HUP", 129}, SignalCase{"INT", 130}),
-                         [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(SignalCase{"TERM", 143}, SignalCase{"HUP", 129},
+                                           SignalCase{"INT", 130}),
+                         [](const ::testing::TestParamInfo<SignalCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(Signals, DuringTheBookkeepingOfAMove) {
     // The signal comes in the pause after the move: the move is stored.
@@ -56,7 +63,8 @@ TEST(Signals, DuringTheBookkeepingOfAMove) {
     RunResult r = RunHeadless(dir, {"--keys", StoredGame + "7C3<Enter><after:500><raise:TERM>x"});
     EXPECT_EQ(r.status, 143);
     EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), Header + "N  1BD 4\r\nN  2WQ16\r\nN  3BC 3\r\n)");
-    EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"), Header + "N  1BD 4\r\nN  2WQ16\r\nN  3BC 3\r\n)\r\n");
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"),
+              Header + "N  1BD 4\r\nN  2WQ16\r\nN  3BC 3\r\n)\r\n");
 }
 
 TEST(Signals, DuringTheFirstSignOnKeepTheLastHistory) {

@@ -23,6 +23,9 @@ bool HasParity(int16_t number, Colour c) {
 void CountNeighbours(Game& g) {
     const BoardState& b = g.b;
     AnalysisState& an = g.an;
+    // Points 1..19 and their neighbours lie within the 21 x 21 map, so the
+    // cells are read directly.
+    const std::array<PosState, BoardMap::Side* BoardMap::Side>& ban = b.BanMap.cell;
     for (int x = 1; x <= BoardSize; ++x) {
         for (int y = 1; y <= BoardSize; ++y) {
             int16_t empty = 0, opp = 0, side = 0;
@@ -30,14 +33,15 @@ void CountNeighbours(Game& g) {
                 const int nx = x + DirX[d];
                 const int ny = y + DirY[d];
                 if (!OnBoard(nx, ny)) continue;
-                const PosState s = b.BanMap(nx, ny);
+                const PosState s = ban[nx * BoardMap::Side + ny];
                 if (s == Empty) ++empty;
                 if (s == b.Opponent) ++opp;
                 if (s == b.SideToMove) ++side;
             }
-            an.EmptyNbrMap(x, y) = empty;
-            an.OpponentNbrMap(x, y) = opp;
-            an.SideToMoveNbrMap(x, y) = side;
+            const int at = (x - 1) * IntMap::Side + (y - 1);
+            an.EmptyNbrMap.cell[at] = empty;
+            an.OpponentNbrMap.cell[at] = opp;
+            an.SideToMoveNbrMap.cell[at] = side;
         }
     }
 }

@@ -56,8 +56,8 @@ int ColumnIndexOf(char ch) {
 
 std::string RightAlign(long n, int width) {
     std::string s = std::to_string(n);
-    if (static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), ' ');
-    return s;
+    int pad = width - static_cast<int>(s.size());
+    return pad > 0 ? std::string(static_cast<size_t>(pad), ' ') + s : s;
 }
 
 void MakeMoveRec(const BoardState& b, int x, int y, int colour, MoveRec& r) {

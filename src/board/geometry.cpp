@@ -18,6 +18,14 @@ bool Packable(int v) {
     return v >= 0 && v <= BoardSize;
 }
 
+// Unpacks one letter as UnpackPoint does ("x" 0, "a".."s" 1..19, any other
+// letter 19), without searching the letter table.
+int16_t UnpackLetter(char c) {
+    if (c == 'x') return 0;
+    if (c >= 'a' && c <= 's') return static_cast<int16_t>(c - 'a' + 1);
+    return BoardSize;
+}
+
 // Shows the awry trace of Calc_line and waits for the Enter key.
 void CalcLineAwry(Game& g, int x, int y, const PackedPoint& from, const PackedPoint& to, int len,
                   int i) {
@@ -103,9 +111,8 @@ bool Calc_line(Game& g, const PackedPoint& from, const PackedPoint& to, const Bo
     line.Owner = 0;
     line.From = from;
     line.To = to;
-    int16_t fx = 0, fy = 0, tx = 0, ty = 0;
-    UnpackPoint(from, fx, fy);
-    UnpackPoint(to, tx, ty);
+    const int16_t fx = UnpackLetter(from.X), fy = UnpackLetter(from.Y);
+    const int16_t tx = UnpackLetter(to.X), ty = UnpackLetter(to.Y);
     line.DX = static_cast<int16_t>(tx - fx);
     line.DY = static_cast<int16_t>(ty - fy);
     line.Len = static_cast<int16_t>(std::abs(line.DX) + std::abs(line.DY));

@@ -17,6 +17,7 @@ constexpr int MenuRight = 19, MenuBottom = 14;
 constexpr const char* BanmapName = "BANMAP";
 } // namespace
 
+// Draws the game menu for a person or a replay and reads the digit chosen.
 void GameMenu(Game& g, int16_t& choice, PlayerKind kind) {
     TextScreen& s = g.scr();
     ClearRegion(g, 1, 1, MenuRight, MenuBottom);
@@ -53,6 +54,7 @@ void GameMenu(Game& g, int16_t& choice, PlayerKind kind) {
     ClearRegion(g, 1, 1, MenuRight, MenuBottom);
 }
 
+// Writes the five highest merits of MeritMap over their points.
 void ShowSuggestions(Game& g) {
     struct Entry {
         int16_t x = 0, y = 0, value = 0;
@@ -68,12 +70,15 @@ void ShowSuggestions(Game& g) {
                     gain = v - best[i].value;
                     k = i;
                 }
-            if (k > 0) best[k] = {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(v), true};
+            if (k > 0)
+                best[k] = {static_cast<int16_t>(x), static_cast<int16_t>(y),
+                           static_cast<int16_t>(v), true};
         }
     for (int i = 1; i <= 5; ++i)
         if (best[i].used) WriteAtPoint(g, best[i].x, best[i].y, RightAlign(best[i].value, 3));
 }
 
+// Writes the unit numbers of the position into the file "BANMAP".
 void WriteOut(Game& g) {
     BuildUnits(g, Black);
     BuildUnits(g, White);
@@ -85,9 +90,9 @@ void WriteOut(Game& g) {
     f.Close();
 }
 
-// "2- Show suggestion": the machine chooses a move for the side to move and
-// its best merits are written over the board.  The choice is no move made,
-// so the record of the last move stays as it was.
+// Shows the best merits of the machine's choice for the side to move ("2- Show
+// suggestion"); the choice is no move made, so the record of the last move
+// stays as it was.
 static void SuggestMove(Game& g) {
     MoveRec last = g.b.LastMove;
     int16_t scratch = 0;
@@ -98,7 +103,7 @@ static void SuggestMove(Game& g) {
     ShowSuggestions(g);
 }
 
-// "8- Show Joseki": the opening step shows what it would play.
+// Runs the opening step to show what it would play ("8- Show Joseki").
 static void ShowJosekiStep(Game& g) {
     int16_t scratch = 0;
     g.sh.ShowJoseki = true;
@@ -106,6 +111,7 @@ static void ShowJosekiStep(Game& g) {
     g.sh.ShowJoseki = false;
 }
 
+// Shows the game menu to a person and acts on the digits until a move or a stop.
 TurnStep HumanTurn(Game& g) {
     ShellState& sh = g.sh;
     bool redraw = false;
@@ -117,7 +123,9 @@ TurnStep HumanTurn(Game& g) {
             redraw = false;
         }
         switch (sh.MenuChoice) {
-        case 1: CursorEntry(g, sh.MoveX, sh.MoveY); return TurnStep::Commit;
+        case 1:
+            CursorEntry(g, sh.MoveX, sh.MoveY);
+            return TurnStep::Commit;
         case 2:
             SuggestMove(g);
             redraw = true;
@@ -131,7 +139,9 @@ TurnStep HumanTurn(Game& g) {
         case 6:
             if (g.DebugOn) WriteOut(g);
             break;
-        case 7: LetterNumberEntry(g, sh.MoveX, sh.MoveY); return TurnStep::Commit;
+        case 7:
+            LetterNumberEntry(g, sh.MoveX, sh.MoveY);
+            return TurnStep::Commit;
         case 8:
             ShowJosekiStep(g);
             redraw = true;
@@ -142,8 +152,10 @@ TurnStep HumanTurn(Game& g) {
             if (now == Machine) TakeBack(g);
             return TurnStep::NextTurn;
         }
-        case 0: return TurnStep::Stop;
-        default: break; // 4 and the digits without an item show the menu again
+        case 0:
+            return TurnStep::Stop;
+        default:
+            break; // 4 and the digits without an item show the menu again
         }
     }
 }

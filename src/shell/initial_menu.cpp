@@ -46,6 +46,7 @@ static int16_t ReadDigit(Game& g) {
     return static_cast<int16_t>(ch - '0');
 }
 
+// Draws the initial menu on lines 1..6 and reads the digit chosen.
 void ShowInitialMenu(Game& g, int16_t& choice) {
     TextScreen& s = g.scr();
     ClearLines(s, 1, 6);
@@ -63,6 +64,7 @@ void ShowInitialMenu(Game& g, int16_t& choice) {
     choice = ReadDigit(g);
 }
 
+// Runs the player sub-menu for one colour and sets its kind.
 void Assign_player(Game& g, Colour colour, PlayerKind& kind) {
     TextScreen& s = g.scr();
     const char* word = colour == Black ? "Black" : "White";
@@ -95,7 +97,8 @@ void Assign_player(Game& g, Colour colour, PlayerKind& kind) {
     case 2:
         if (OpenGameFile(g, "TempHist")) kind = OldFile;
         break;
-    default: break;
+    default:
+        break;
     }
     if (g.LogOn) LogLine(g, std::string("Assign_player: ") + word + "  " + name.Value);
 }
@@ -110,12 +113,14 @@ static bool BoardIsEmpty(const Game& g) {
     return true;
 }
 
+// Puts a handicap stone on the board and records it with a White pass.
 void PlaceHandicapStone(Game& g, int x, int y) {
     g.b.BanMap(x, y) = Black;
     RecordMove(g.b, x, y, 'B');
     RecordMove(g.b, 0, 0, 'W');
 }
 
+// Asks for the number of handicap stones and places them.
 void AssignHandicap(Game& g) {
     TextScreen& s = g.scr();
     ShellState& sh = g.sh;
@@ -156,6 +161,7 @@ void AssignHandicap(Game& g) {
     if (g.LogOn) LogLine(g, "Handicap assigned: " + std::to_string(sh.Handicap));
 }
 
+// Lists the header and reads new values for its fields.
 void EnterGameData(Game& g) {
     TextScreen& s = g.scr();
     ShellState& sh = g.sh;
@@ -164,7 +170,8 @@ void EnterGameData(Game& g) {
         s.ClrEol();
     }
     s.WriteLn();
-    for (int i = 1; i <= HeaderFieldCount; ++i) s.WriteLn(sh.GameHeader[i].Label + sh.GameHeader[i].Value);
+    for (int i = 1; i <= HeaderFieldCount; ++i)
+        s.WriteLn(sh.GameHeader[i].Label + sh.GameHeader[i].Value);
     s.WriteLn();
     s.WriteLn("Enter new data. \" -- <enter>\" to end.");
     for (int i = 1; i <= HeaderFieldCount; ++i) {
@@ -181,6 +188,7 @@ void EnterGameData(Game& g) {
     s.ClrScr();
 }
 
+// Names the save file, writes its header and starts storing the moves.
 void PrepareSaving(Game& g) {
     TextScreen& s = g.scr();
     ShellState& sh = g.sh;
@@ -207,6 +215,7 @@ void PrepareSaving(Game& g) {
     g.plat.Delay(StorePauseMs);
 }
 
+// Reads a new game directory, used as typed.
 void NewGameDirectory(Game& g) {
     TextScreen& s = g.scr();
     ClearRegion(g, 1, 8, 79, 20);
@@ -216,6 +225,7 @@ void NewGameDirectory(Game& g) {
     ClearRegion(g, 1, 8, 79, 20);
 }
 
+// Runs the initial menu until play starts, a new game is asked for or the program quits.
 void InitialMenu(Game& g, int16_t& choiceCode) {
     TextScreen& s = g.scr();
     ShellState& sh = g.sh;
@@ -234,13 +244,19 @@ void InitialMenu(Game& g, int16_t& choiceCode) {
             choiceCode = 2;
             ReadClock(g, sh.MoveStart);
             return;
-        case 2: EnterGameData(g); break;
+        case 2:
+            EnterGameData(g);
+            break;
         case 3:
             DebugMenu(g);
             s.ClrScr();
             break;
-        case 4: PrepareSaving(g); break;
-        case 5: NewGameDirectory(g); break;
+        case 4:
+            PrepareSaving(g);
+            break;
+        case 5:
+            NewGameDirectory(g);
+            break;
         case 6:
             if (sh.Saving) {
                 g.files.SaveFile.Close(); // no end mark
@@ -256,12 +272,15 @@ void InitialMenu(Game& g, int16_t& choiceCode) {
             sh.AssignColour = Black;
             Assign_player(g, Black, sh.BlackPlayer);
             break;
-        case 9: AssignHandicap(g); break;
+        case 9:
+            AssignHandicap(g);
+            break;
         case 0:
             s.ClrScr();
             CloseFilesForQuit(g);
             throw ProgramExit{0};
-        default: break;
+        default:
+            break;
         }
     }
 }

@@ -15,6 +15,7 @@ constexpr int BadNumberCode = 106;
 constexpr int MessageMs = 2000;
 } // namespace
 
+// Reads a typed decimal number that fills the rest of the text.
 bool ReadTypedNumber(const std::string& text, size_t from, int16_t& v) {
     v = 0;
     size_t i = from;
@@ -41,6 +42,7 @@ bool ReadTypedNumber(const std::string& text, size_t from, int16_t& v) {
     return true;
 }
 
+// Moves the cursor over the board with the keypad until a point is accepted.
 void CursorEntry(Game& g, int16_t& x, int16_t& y) {
     TextScreen& s = g.scr();
     for (;;) {
@@ -53,15 +55,25 @@ void CursorEntry(Game& g, int16_t& x, int16_t& y) {
         case key::Enter:
         case '0':
         case 'R':
-        case 'q': accept = true; break;
+        case 'q':
+            accept = true;
+            break;
         case '2':
-        case 'P': --y; break;
+        case 'P':
+            --y;
+            break;
         case '4':
-        case 'K': --x; break;
+        case 'K':
+            --x;
+            break;
         case '6':
-        case 'M': ++x; break;
+        case 'M':
+            ++x;
+            break;
         case '8':
-        case 'H': ++y; break;
+        case 'H':
+            ++y;
+            break;
         case key::Escape:
             s.GotoXY(1, 1);
             s.WriteLn("Set NUM LOCK");
@@ -69,7 +81,8 @@ void CursorEntry(Game& g, int16_t& x, int16_t& y) {
             s.GotoXY(1, 1);
             s.WriteLn(std::string(12, ' '));
             break;
-        default: break;
+        default:
+            break;
         }
         if (!accept) continue;
         // With the debug switch on the point goes unchecked to the commit step.
@@ -77,6 +90,7 @@ void CursorEntry(Game& g, int16_t& x, int16_t& y) {
     }
 }
 
+// Reads a column letter and a row number typed on one line.
 void LetterNumberEntry(Game& g, int16_t& x, int16_t& y) {
     TextScreen& s = g.scr();
     for (;;) {
@@ -121,6 +135,7 @@ static bool AnyLegalPoint(Game& g) {
     return found;
 }
 
+// Draws random points until one is legal; gives up when none is.
 bool RandomMove(Game& g, int16_t& x, int16_t& y) {
     if (!AnyLegalPoint(g)) {
         TextScreen& s = g.scr();
@@ -140,6 +155,7 @@ bool RandomMove(Game& g, int16_t& x, int16_t& y) {
     return true;
 }
 
+// Asks for a y or n and makes the move a pass on y.
 bool ConfirmPass(Game& g, int16_t& x, int16_t& y) {
     TextScreen& s = g.scr();
     s.GotoXY(1, 12);

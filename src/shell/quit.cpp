@@ -8,8 +8,10 @@
 
 namespace go {
 
-// The first move list entry after the handicap stones and their passes.
-static int FirstPlayedEntry(const Game& g) { return g.sh.Handicap > 0 ? 2 * g.sh.Handicap : 1; }
+// Returns the first move list entry after the handicap stones and their passes.
+static int FirstPlayedEntry(const Game& g) {
+    return g.sh.Handicap > 0 ? 2 * g.sh.Handicap : 1;
+}
 
 // Writes the entries from the first played one to the last as move lines,
 // numbering them as they were played from the counters as the header left
@@ -38,6 +40,7 @@ static void WritePlayedMoves(Game& g, bool withPasses, bool echo) {
     }
 }
 
+// Writes the whole game, passes left out, to the history file.
 void WriteHistoryFile(Game& g) {
     BoardState& b = g.b;
     TextScreen& s = g.scr();
@@ -59,6 +62,7 @@ void WriteHistoryFile(Game& g) {
     g.files.SaveFile.Close();
 }
 
+// Rewrites the save file with the header and every move so far.
 bool RewriteSaveFile(Game& g) {
     BoardState& b = g.b;
     const int16_t moveNum = b.MoveNum, blackNo = b.BlackMoveNo, whiteNo = b.WhiteMoveNo;
@@ -79,6 +83,7 @@ bool RewriteSaveFile(Game& g) {
     return ok;
 }
 
+// Closes the save file with its end mark, writes the history, closes the log.
 void CloseFilesForQuit(Game& g) {
     ShellState& sh = g.sh;
     if (sh.Saving) {

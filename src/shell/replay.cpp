@@ -20,6 +20,7 @@ static void AskMoveCount(Game& g) {
     g.sh.ReplayCount = n;
 }
 
+// Closes the stored game and waits for Enter after "Found EOF ".
 void EndOfFileExit(Game& g) {
     TextScreen& s = g.scr();
     g.files.GameFile.Close();
@@ -29,6 +30,7 @@ void EndOfFileExit(Game& g) {
     g.plat.ReadLine(80);
 }
 
+// Fetches the next stored move, showing the replay menu when none is counted.
 TurnStep ReplayFetch(Game& g, std::string& comment) {
     ShellState& sh = g.sh;
     BoardState& b = g.b;
@@ -38,10 +40,16 @@ TurnStep ReplayFetch(Game& g, std::string& comment) {
         sh.ReplayCount = 0;
         GameMenu(g, sh.MenuChoice, OldFile);
         switch (sh.MenuChoice) {
-        case 0: return TurnStep::Stop;
-        case 2: GoEnvir(g); break;
-        case 7: AskMoveCount(g); break;
-        default: break;
+        case 0:
+            return TurnStep::Stop;
+        case 2:
+            GoEnvir(g);
+            break;
+        case 7:
+            AskMoveCount(g);
+            break;
+        default:
+            break;
         }
     }
     bool found = ReadMoveLine(g, b.LastMove, sh.MoveX, sh.MoveY, comment);

@@ -27,18 +27,24 @@ constexpr int CommentWidth = 58;
 constexpr int LogPositionEvery = 20;
 } // namespace
 
-bool InReplayMode(const Game& g) { return g.sh.BlackPlayer == OldFile || g.sh.WhitePlayer == OldFile; }
+// Tells whether either colour replays a stored game.
+bool InReplayMode(const Game& g) {
+    return g.sh.BlackPlayer == OldFile || g.sh.WhitePlayer == OldFile;
+}
 
+// Stops the program with a fatal error when the position is unsound.
 void CheckBoardSound(const Game& g, const char* after) {
 #ifndef NDEBUG
     std::string problem = BoardProblem(g.b);
-    if (!problem.empty()) throw FatalError(std::string("unsound position after ") + after + ": " + problem);
+    if (!problem.empty())
+        throw FatalError(std::string("unsound position after ") + after + ": " + problem);
 #else
     (void)g;
     (void)after;
 #endif
 }
 
+// Draws the board again with the status panel and the players lines.
 void RedrawBoard(Game& g) {
     DrawBoard(g);
     StatusPanel(g, g.sh.Lead);
@@ -51,6 +57,7 @@ static void CountLead(Game& g) {
     CountInfluence(g.mv.InfluenceMap, g.sh.Lead);
 }
 
+// Checks the point of the move; refuses an illegal one with its location.
 bool CommitStep(Game& g) {
     TextScreen& s = g.scr();
     ShellState& sh = g.sh;
@@ -68,6 +75,7 @@ bool CommitStep(Game& g) {
     return false;
 }
 
+// Warns of each enemy unit next to the new stone that has one liberty left.
 void AtariCheck(Game& g, int x, int y) {
     TextScreen& s = g.scr();
     s.GotoXY(40, 24);
@@ -94,12 +102,14 @@ static void LogMove(Game& g, bool replay, const std::string& comment) {
     LogLine(g, "   HighWater is " + std::to_string(g.an.HighWater));
     TimeRec now;
     ReadClock(g, now);
-    LogLine(g, " - - - - - Move made: " + g.b.LastMove.Text + "    " + "Time: " + RightAlign(now.Hour, 3) +
-                   RightAlign(now.Minute, 3) + RightAlign(now.Second, 3) + " - -");
+    LogLine(g, " - - - - - Move made: " + g.b.LastMove.Text + "    " +
+                   "Time: " + RightAlign(now.Hour, 3) + RightAlign(now.Minute, 3) +
+                   RightAlign(now.Second, 3) + " - -");
     if (replay && !ValueEmpty(comment)) LogLine(g, "Comment: " + comment);
     LogLine(g, "");
 }
 
+// Makes the move and does everything that follows it, in order.
 bool Bookkeeping(Game& g, const std::string& comment) {
     BoardState& b = g.b;
     ShellState& sh = g.sh;
@@ -161,6 +171,7 @@ bool Bookkeeping(Game& g, const std::string& comment) {
     return false;
 }
 
+// Takes the last recorded move back off the board and the move list.
 void TakeBack(Game& g) {
     BoardState& b = g.b;
     ShellState& sh = g.sh;
@@ -190,7 +201,7 @@ void TakeBack(Game& g) {
     StatusPanel(g, sh.Lead);
 }
 
-// The ordinary entry from the initial menu.
+// Prepares a stretch of play entered from the initial menu.
 static void OrdinaryEntry(Game& g) {
     BoardState& b = g.b;
     g.scr().ClrScr();
@@ -241,12 +252,13 @@ static bool HandToMachine(Game& g) {
     return true;
 }
 
-// True when the side to move is played at the keyboard.
+// Tells whether the side to move is played at the keyboard.
 static bool PersonToMove(const Game& g) {
     return (g.b.SideToMove == Black && g.sh.BlackPlayer == Human) ||
            (g.b.SideToMove == White && g.sh.WhitePlayer == Human);
 }
 
+// Runs turns until play stops (1) or the machine is to move (2).
 void TurnLoop(Game& g, int16_t& choiceCode) {
     std::string comment(HeaderValueLength, ' ');
     TurnStep step = TurnStep::NextTurn;
@@ -272,7 +284,8 @@ void TurnLoop(Game& g, int16_t& choiceCode) {
             }
         }
         if (step == TurnStep::Commit) step = CommitStep(g) ? TurnStep::MakeMove : TurnStep::Stop;
-        if (step == TurnStep::MakeMove) step = Bookkeeping(g, comment) ? TurnStep::Stop : TurnStep::NextTurn;
+        if (step == TurnStep::MakeMove)
+            step = Bookkeeping(g, comment) ? TurnStep::Stop : TurnStep::NextTurn;
         if (step == TurnStep::Stop) {
             // Play stops; the ordinary entry works the side out again.
             g.b.SideToMove = OtherColour(g.b.SideToMove);
