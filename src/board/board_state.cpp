@@ -30,11 +30,12 @@ PackedPoint Pack(int x, int y) {
     return p;
 }
 
-// The search stops at the first match or at 19, so an unknown letter gives 19.
+// Gives the index of c in PackLetters ("x" is 0, "a".."s" are 1..19); the
+// letter search stops at 19, so an unknown letter gives 19.
 static int16_t UnpackLetter(char c) {
-    int16_t i = 0;
-    while (i < BoardSize && PackLetters[i] != c) ++i;
-    return i;
+    if (c == 'x') return 0;
+    if (c >= 'a' && c <= 's') return static_cast<int16_t>(c - 'a' + 1);
+    return BoardSize;
 }
 
 void UnpackPoint(const PackedPoint& p, int16_t& x, int16_t& y) {
