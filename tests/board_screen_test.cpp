@@ -13,7 +13,9 @@ namespace {
 struct ColourDump {
     std::vector<std::string> text, attrs;
     // The attribute byte of the cell at column c, row r (both from 1).
-    int Attr(int c, int r) const { return std::stoi(attrs.at(r - 1).substr(2 * (c - 1), 2), nullptr, 16); }
+    int Attr(int c, int r) const {
+        return std::stoi(attrs.at(r - 1).substr(2 * (c - 1), 2), nullptr, 16);
+    }
 };
 
 std::vector<ColourDump> ParseColourDumps(const std::string& out) {
@@ -52,7 +54,8 @@ TEST_F(BoardScreen, EmptyBoardShowsGridStarPointsAndCoordinates) {
     // Row 19 on line 3, row 1 on line 21, letters on line 22 (no I).
     EXPECT_EQ(s[2].substr(20, 2), "19");
     EXPECT_EQ(s[20].substr(20, 2), " 1");
-    EXPECT_NE(s[21].find("A  B  C  D  E  F  G  H  J  K  L  M  N  O  P  Q  R  S  T"), std::string::npos);
+    EXPECT_NE(s[21].find("A  B  C  D  E  F  G  H  J  K  L  M  N  O  P  Q  R  S  T"),
+              std::string::npos);
     EXPECT_NE(s[2].find("19 ╔══╤══╤"), std::string::npos) << s[2];
     EXPECT_NE(s[2].find("╤══╤══╗  "), std::string::npos);
     EXPECT_NE(s[11].find("10 ╟──┼──┼──∙──┼"), std::string::npos);
@@ -74,11 +77,13 @@ TEST_F(BoardScreen, EmptyBoardShowsGridStarPointsAndCoordinates) {
 TEST_F(BoardScreen, TheNewStoneBlinksUntilTheMoveIsDone) {
     // D4 by letter and number; dump half-way through the second after the move,
     // then again at the next menu.
-    RunResult r = RunHeadless(dir, {"--dump-colours", "--keys", StartTwoPeople + "7D4<Enter><after:500><dump><dump>"});
+    RunResult r = RunHeadless(
+        dir, {"--dump-colours", "--keys", StartTwoPeople + "7D4<Enter><after:500><dump><dump>"});
     std::vector<ColourDump> d = ParseColourDumps(r.out);
     ASSERT_GE(d.size(), 2u);
     const int col = 3 * 4 + 20, line = 22 - 4;
-    EXPECT_NE(d[0].text[line - 1].find(" 4 ╟──┼──┼─ X ─┼"), std::string::npos) << d[0].text[line - 1];
+    EXPECT_NE(d[0].text[line - 1].find(" 4 ╟──┼──┼─ X ─┼"), std::string::npos)
+        << d[0].text[line - 1];
     EXPECT_EQ(d[0].Attr(col + 1, line), 0x8F) << "blinking white on black";
     EXPECT_EQ(d[1].Attr(col + 1, line), 0x0F) << "steady once the move is done";
     // The grid is white on brown; the margin white on black.
@@ -89,7 +94,8 @@ TEST_F(BoardScreen, TheNewStoneBlinksUntilTheMoveIsDone) {
 }
 
 TEST_F(BoardScreen, WhiteStonesAreDrawnOnTheBoardColour) {
-    RunResult r = RunHeadless(dir, {"--dump-colours", "--keys", StartTwoPeople + "7D4<Enter>7Q16<Enter><dump>"});
+    RunResult r = RunHeadless(
+        dir, {"--dump-colours", "--keys", StartTwoPeople + "7D4<Enter>7Q16<Enter><dump>"});
     std::vector<ColourDump> d = ParseColourDumps(r.out);
     ASSERT_FALSE(d.empty());
     const int col = 3 * 16 + 20, line = 22 - 16;

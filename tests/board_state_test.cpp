@@ -10,7 +10,11 @@ TEST(PackedPoints, PackAndUnpack) {
     struct Case {
         PackedPoint p;
         int x, y;
-    } cases[] = {{{'x', 'x'}, 0, 0}, {{'a', 'i'}, 1, 9}, {{'a', '?'}, 1, 19}, {{'s', 's'}, 19, 19}, {{'h', 'a'}, 8, 1}};
+    } cases[] = {{{'x', 'x'}, 0, 0},
+                 {{'a', 'i'}, 1, 9},
+                 {{'a', '?'}, 1, 19},
+                 {{'s', 's'}, 19, 19},
+                 {{'h', 'a'}, 8, 1}};
     for (const Case& c : cases) {
         int16_t x, y;
         UnpackPoint(c.p, x, y);
@@ -44,7 +48,7 @@ TEST(MoveRecords, MakeMoveRecTexts) {
         {4, 4, Black, 5, 0, "N  5BD 4"},
         {19, 19, White, 0, 12, "N 12WT19"},
         {0, 0, Black, 7, 0, "N  7BX 0"},
-        {0, 0, 0, 3, 0, "N  3BX 0"}, // any colour other than White is Black
+        {0, 0, 0, 3, 0, "N  3BX 0"},          // any colour other than White is Black
         {16, 16, Black, 1000, 0, "N1000BQ1"}, // cut to 8: the row loses its last digit
     };
     for (const Case& c : cases) {
@@ -63,8 +67,9 @@ TEST(MoveRecords, ReadMoveRecIsTheInverse) {
         char colourCh, colCh;
         int row, x, y;
         Colour colour;
-    } cases[] = {{'W', 'D', 4, 4, 4, White}, {'B', 'q', 16, 16, 16, Black}, {'w', 'A', 1, 1, 1, Black},
-                 {'B', 'X', 0, 0, 0, Black},  {'B', 'i', 5, 19, 5, Black}, {'W', 'T', 19, 19, 19, White}};
+    } cases[] = {{'W', 'D', 4, 4, 4, White},  {'B', 'q', 16, 16, 16, Black},
+                 {'w', 'A', 1, 1, 1, Black},  {'B', 'X', 0, 0, 0, Black},
+                 {'B', 'i', 5, 19, 5, Black}, {'W', 'T', 19, 19, 19, White}};
     for (const Case& c : cases) {
         MoveRec r;
         r.MoveNo = 9;

@@ -50,7 +50,8 @@ TEST(CommandLine, BadOptionsAreRefused) {
 TEST(CommandLine, HeadlessClockAndDateAreUsed) {
     std::string dir = FreshDir("ClockOption");
     // No help file: two seconds before the file is looked for, two more after the message.
-    RunResult r = RunHeadless(dir, {"--clock", "23:59:59", "--date", "2026-12-18", "--keys", "<dump>"});
+    RunResult r =
+        RunHeadless(dir, {"--clock", "23:59:59", "--date", "2026-12-18", "--keys", "<dump>"});
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.out.rfind("=== screen 00:00:03.00 cursor", 0), 0u) << r.out.substr(0, 60);
 }

@@ -45,7 +45,8 @@ TEST(GameLog, HeaderComesBeforeTheFirstLoggedLine) {
     LogLine(*tg, "361");
     CloseGameLog(*tg);
     EXPECT_EQ(ReadFile(d.dir + "/GameLog.log"),
-              "******  Log of game played on 10 10 1989  ******\n\nHandicap assigned: 2\nGame stage is 361\n");
+              "******  Log of game played on 10 10 1989  ******\n\nHandicap assigned: 2\nGame "
+              "stage is 361\n");
 }
 
 TEST(GameLog, StartingAgainEmptiesTheLog) {

@@ -11,9 +11,10 @@ TEST(ReadKeypad, KeypadKeysGiveTheirDigits) {
     struct Case {
         const char* key;
         char expected;
-    } cases[] = {{"<Ins>", '0'}, {"<End>", '1'},  {"<Down>", '2'}, {"<PgDn>", '3'}, {"<Left>", '4'},
-                 {"<KP5>", '5'}, {"<Right>", '6'}, {"<Home>", '7'}, {"<Up>", '8'},  {"<PgUp>", '9'},
-                 {"8", '8'},     {"<F1>", ';'},   {"<Esc>", 27},   {"<Enter>", 13}, {"<lt>", '<'}};
+    } cases[] = {{"<Ins>", '0'},  {"<End>", '1'},  {"<Down>", '2'},  {"<PgDn>", '3'},
+                 {"<Left>", '4'}, {"<KP5>", '5'},  {"<Right>", '6'}, {"<Home>", '7'},
+                 {"<Up>", '8'},   {"<PgUp>", '9'}, {"8", '8'},       {"<F1>", ';'},
+                 {"<Esc>", 27},   {"<Enter>", 13}, {"<lt>", '<'}};
     for (const Case& c : cases) {
         TestGame tg(c.key);
         EXPECT_EQ(ReadKeypad(*tg), c.expected) << c.key;
@@ -56,7 +57,8 @@ TEST(WaitPause, DOpensTheDebugMenu) {
     Wait(*tg, ch);
     EXPECT_EQ(ch, 'd');
     EXPECT_TRUE(tg->DebugOn); // the "d" inside the menu toggled the switch
-    EXPECT_EQ(ScreenRow(*tg, 1).substr(0, 19), std::string(19, ' ')); // menu region cleared on leaving
+    EXPECT_EQ(ScreenRow(*tg, 1).substr(0, 19),
+              std::string(19, ' ')); // menu region cleared on leaving
 }
 
 TEST(ProgressLabel, OverwritesAndClears) {
@@ -75,7 +77,8 @@ TEST(MessageArea, ClearsRowsThreeToSixAndLeavesTheCursorAtRowThree) {
     }
     ClearMessageArea(*tg);
     EXPECT_EQ(ScreenRow(*tg, 2).substr(0, 20), std::string(20, '#'));
-    for (int r = 3; r <= 6; ++r) EXPECT_EQ(ScreenRow(*tg, r).substr(0, 21), std::string(20, ' ') + "#");
+    for (int r = 3; r <= 6; ++r)
+        EXPECT_EQ(ScreenRow(*tg, r).substr(0, 21), std::string(20, ' ') + "#");
     EXPECT_EQ(tg->scr().CursorCol(), 1);
     EXPECT_EQ(tg->scr().CursorRow(), 3);
 }

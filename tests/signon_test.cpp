@@ -8,25 +8,24 @@
 namespace go::test {
 namespace {
 
-const char* SmallHelp =
-    "/L a help file for the tests\n"
-    "/NSIGNON\n"
-    "/C\n"
-    "Sign-on text\n"
-    "Choose:\n"
-    "/Q\n"
-    "/NHISTORY\n"
-    "/C\n"
-    "History page one\n"
-    "/P\n"
-    "/C\n"
-    "History page two\n"
-    "/Q\n"
-    "Not shown after Q\n"
-    "/NSTRUCTURE \n"
-    "Structure with a trailing blank in its name\n"
-    "/NQUALITIES\n"
-    "Qualities, last line of the file";
+const char* SmallHelp = "/L a help file for the tests\n"
+                        "/NSIGNON\n"
+                        "/C\n"
+                        "Sign-on text\n"
+                        "Choose:\n"
+                        "/Q\n"
+                        "/NHISTORY\n"
+                        "/C\n"
+                        "History page one\n"
+                        "/P\n"
+                        "/C\n"
+                        "History page two\n"
+                        "/Q\n"
+                        "Not shown after Q\n"
+                        "/NSTRUCTURE \n"
+                        "Structure with a trailing blank in its name\n"
+                        "/NQUALITIES\n"
+                        "Qualities, last line of the file";
 
 struct SignOnTest : ::testing::Test {
     std::string dir;

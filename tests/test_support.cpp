@@ -51,7 +51,9 @@ Point P(const std::string& name) {
     return p;
 }
 
-std::string ScreenRow(Game& g, int r) { return Cp437ToUtf8(g.scr().RowBytes(r)); }
+std::string ScreenRow(Game& g, int r) {
+    return Cp437ToUtf8(g.scr().RowBytes(r));
+}
 
 std::string ScreenText(Game& g) {
     std::string s;
@@ -126,7 +128,9 @@ void CopyDataFile(const std::string& relPath, const std::string& dir) {
     std::filesystem::copy_file(src, dst, std::filesystem::copy_options::overwrite_existing);
 }
 
-std::string ReadFile(const std::string& path) { return Slurp(path); }
+std::string ReadFile(const std::string& path) {
+    return Slurp(path);
+}
 
 void WriteFile(const std::string& path, const std::string& content) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());

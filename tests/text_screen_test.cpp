@@ -48,8 +48,9 @@ TEST(TextScreen, AttributesCarryColoursAndBlink) {
 }
 
 TEST(TextScreen, CodePage437GlyphsBecomeUnicode) {
-    EXPECT_EQ(Cp437ToUtf8(std::string{char(196), char(197), char(249), char(17), char(219), char(16)}),
-              "─┼∙◄█►");
+    EXPECT_EQ(
+        Cp437ToUtf8(std::string{char(196), char(197), char(249), char(17), char(219), char(16)}),
+        "─┼∙◄█►");
     EXPECT_EQ(Cp437ToUtf8(std::string{char(200), char(201), char(187), char(188)}), "╚╔╗╝");
 }
 

@@ -71,8 +71,8 @@ struct GroupRec {
 using PointList = std::array<PointRec, MaxChainPoints + 1>;
 using UnitList = std::array<int16_t, MaxChainPoints + 1>;
 
-using UnitTable = std::array<UnitRec, MaxUnits + 1>;   // entries 1..count
-using LinkTable = std::array<LinkRec, MaxLinks + 1>;   // entries 1..count
+using UnitTable = std::array<UnitRec, MaxUnits + 1>;    // entries 1..count
+using LinkTable = std::array<LinkRec, MaxLinks + 1>;    // entries 1..count
 using GroupTable = std::array<GroupRec, MaxGroups + 1>; // entries 1..count
 
 struct AnalysisState {

@@ -10,11 +10,12 @@ namespace go {
 
 struct Game;
 
-void UnitSafety(Game& g, UnitTable& units, int16_t unitCount, const LinkTable& links, int16_t linkCount);
+void UnitSafety(Game& g, UnitTable& units, int16_t unitCount, const LinkTable& links,
+                int16_t linkCount);
 void CaptureFlags(Game& g, UnitRec& u);
 void FindRegions(Game& g);
-void BuildGroups(Game& g, Colour c, UnitTable& units, int16_t unitCount, LinkTable& links, int16_t linkCount,
-                 GroupTable& groups, int16_t& groupCount);
+void BuildGroups(Game& g, Colour c, UnitTable& units, int16_t unitCount, LinkTable& links,
+                 int16_t linkCount, GroupTable& groups, int16_t& groupCount);
 void MarkUnit(Game& g, int16_t number, int16_t group);
 void MarkLink(Game& g, Colour c, int16_t index, int16_t group);
 void GroupExtent(Game& g, GroupTable& groups, int16_t group);

@@ -12,7 +12,8 @@ struct Game;
 
 void SectorLineStep(Game& g);
 void MarkSectorLines(Game& g);
-void FirstLineThrough(Game& g, const PackedPoint& p, int16_t& lineIdx, int16_t& ptIdx, LineRec& line);
+void FirstLineThrough(Game& g, const PackedPoint& p, int16_t& lineIdx, int16_t& ptIdx,
+                      LineRec& line);
 void NextLineThrough(Game& g, int16_t& lineIdx, int16_t& ptIdx, LineRec& line);
 
 } // namespace go

@@ -43,11 +43,17 @@ void UnpackPoint(const PackedPoint& p, int16_t& x, int16_t& y) {
     y = UnpackLetter(p.Y);
 }
 
-void PackRec(const PointRec& p, PackedPoint& pp) { PackPoint(p.X, p.Y, pp); }
+void PackRec(const PointRec& p, PackedPoint& pp) {
+    PackPoint(p.X, p.Y, pp);
+}
 
-void UnpackToRec(const PackedPoint& pp, PointRec& p) { UnpackPoint(pp, p.X, p.Y); }
+void UnpackToRec(const PackedPoint& pp, PointRec& p) {
+    UnpackPoint(pp, p.X, p.Y);
+}
 
-void UnpackToRec(const PackedPoint& pp, Point& p) { UnpackPoint(pp, p.X, p.Y); }
+void UnpackToRec(const PackedPoint& pp, Point& p) {
+    UnpackPoint(pp, p.X, p.Y);
+}
 
 int ColumnIndexOf(char ch) {
     int i = 1;

@@ -29,7 +29,9 @@ constexpr PosState MarkR = 5;
 constexpr PosState MarkB = 6;
 
 using Colour = uint8_t;
-constexpr Colour OtherColour(Colour c) { return c == 1 ? 2 : 1; }
+constexpr Colour OtherColour(Colour c) {
+    return c == 1 ? 2 : 1;
+}
 
 // ---- Maps ----------------------------------------------------------------
 // BoardMap: [0..20, 0..20] of PosState; the border ring 0 and 20 stays empty.
@@ -96,7 +98,7 @@ constexpr std::array<int, 4> DirY{1, 0, -1, 0};
 constexpr int MoveTextLength = 8;
 
 struct MoveRec {
-    std::string Text;   // at most MoveTextLength characters
+    std::string Text; // at most MoveTextLength characters
     int16_t MoveNo = 0;
     char ColourCh = ' ';
     char ColCh = ' ';
@@ -154,7 +156,9 @@ struct BoardState {
 };
 
 // ---- Operations on points and moves --------------------------------------
-constexpr bool OnBoard(int x, int y) { return x >= 1 && x <= BoardSize && y >= 1 && y <= BoardSize; }
+constexpr bool OnBoard(int x, int y) {
+    return x >= 1 && x <= BoardSize && y >= 1 && y <= BoardSize;
+}
 void ClampToBoard(int16_t& x, int16_t& y);
 void PackPoint(int x, int y, PackedPoint& p);
 PackedPoint Pack(int x, int y);
@@ -162,8 +166,12 @@ void UnpackPoint(const PackedPoint& p, int16_t& x, int16_t& y);
 void PackRec(const PointRec& p, PackedPoint& pp);
 void UnpackToRec(const PackedPoint& pp, PointRec& p);
 void UnpackToRec(const PackedPoint& pp, Point& p);
-inline bool SamePacked(const PackedPoint& a, const PackedPoint& b) { return a == b; }
-inline bool SamePoint(const PointRec& a, const PointRec& b) { return a.X == b.X && a.Y == b.Y; }
+inline bool SamePacked(const PackedPoint& a, const PackedPoint& b) {
+    return a == b;
+}
+inline bool SamePoint(const PointRec& a, const PointRec& b) {
+    return a.X == b.X && a.Y == b.Y;
+}
 
 // Index 1..19 whose display letter (upper or lower case) is ch; 19 when none.
 int ColumnIndexOf(char ch);

@@ -18,10 +18,11 @@ void Swap(int16_t& a, int16_t& b);
 void EdgeIndex(const PackedPoint& p, int16_t& n);
 void EdgePoint(int n, PackedPoint& p);
 // Fills line; true when it is at most 10 long and its interior is empty in map.
-bool Calc_line(Game& g, const PackedPoint& from, const PackedPoint& to, const BoardMap& map, LineRec& line);
+bool Calc_line(Game& g, const PackedPoint& from, const PackedPoint& to, const BoardMap& map,
+               LineRec& line);
 void FindPos(Game& g, const PackedPoint& p, PosState& state, int16_t& groupNum);
-void CountStones(int x1, int y1, int x2, int y2, const BoardMap& map, int16_t& total, int16_t& blacks,
-                 int16_t& whites);
+void CountStones(int x1, int y1, int x2, int y2, const BoardMap& map, int16_t& total,
+                 int16_t& blacks, int16_t& whites);
 bool HasNeighbour(int x, int y, const BoardMap& map, PosState v);
 
 } // namespace go

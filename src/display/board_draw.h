@@ -23,8 +23,12 @@ constexpr int BoardBackground = 6;
 constexpr int BlinkWhite = 143;
 
 // The first column and the line of the cell of (x, y).
-constexpr int CellColumn(int x) { return 3 * x + 20; }
-constexpr int CellLine(int y) { return 22 - y; }
+constexpr int CellColumn(int x) {
+    return 3 * x + 20;
+}
+constexpr int CellLine(int y) {
+    return 22 - y;
+}
 
 // The three characters of an empty point at (x, y).
 std::string GridGlyphs(int x, int y);

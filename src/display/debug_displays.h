@@ -16,9 +16,10 @@ struct Game;
 using CandArray = std::array<int16_t, 101>;
 
 void ShowCaptures(Game& g);
-void ShowMeritMatrix(Game& g, CandArray candX, CandArray candY, CandArray candScore, CandArray candMerit);
-void ShowGroup(Game& g, const GroupTable& groups, int16_t group, const LinkTable& links, int16_t linkCount,
-               const UnitTable& units, int16_t unitCount);
+void ShowMeritMatrix(Game& g, CandArray candX, CandArray candY, CandArray candScore,
+                     CandArray candMerit);
+void ShowGroup(Game& g, const GroupTable& groups, int16_t group, const LinkTable& links,
+               int16_t linkCount, const UnitTable& units, int16_t unitCount);
 void ShowUnits(Game& g, const UnitTable& units, int16_t count);
 void ShowLinks(Game& g, const LinkTable& links, const std::string& title);
 void ShowPointList(Game& g, const std::string& title, int16_t count, const PointList& list);

@@ -8,17 +8,28 @@ namespace go {
 
 char KeypadDigit(int code) {
     switch (code) {
-    case 82: return '0';
-    case 79: return '1';
-    case 80: return '2';
-    case 81: return '3';
-    case 75: return '4';
-    case 76: return '5';
-    case 77: return '6';
-    case 71: return '7';
-    case 72: return '8';
-    case 73: return '9';
-    default: return static_cast<char>(code);
+    case 82:
+        return '0';
+    case 79:
+        return '1';
+    case 80:
+        return '2';
+    case 81:
+        return '3';
+    case 75:
+        return '4';
+    case 76:
+        return '5';
+    case 77:
+        return '6';
+    case 71:
+        return '7';
+    case 72:
+        return '8';
+    case 73:
+        return '9';
+    default:
+        return static_cast<char>(code);
     }
 }
 

@@ -18,8 +18,8 @@ constexpr std::array<int, 8> GroupColours{0, 4, 5, 3, 1, 2, 6, 7}; // entries 1.
 void MarkPoint(Game& g, int x, int y, const std::string& text, int colour);
 void MarkRec(Game& g, const PointRec& p, const std::string& text, int colour);
 void MarkPacked(Game& g, const PackedPoint& p, const std::string& text, int colour);
-void MarkLine(Game& g, const std::array<PackedPoint, MaxLineLen + 1>& points, int count, const std::string& text,
-              int colour);
+void MarkLine(Game& g, const std::array<PackedPoint, MaxLineLen + 1>& points, int count,
+              const std::string& text, int colour);
 void UnmarkLine(Game& g, const std::array<PackedPoint, MaxLineLen + 1>& points, int count);
 void MarkMapValue(Game& g, const BoardMap& map, PosState v, const std::string& text, int colour);
 void ShowIntMap(Game& g, const IntMap& m);

@@ -9,6 +9,8 @@ void MachineMove(Game& g, int16_t& choiceCode) {
     choiceCode = 1;
 }
 
-void OpeningStep(Game&, int16_t& choiceCode) { choiceCode = 1; }
+void OpeningStep(Game&, int16_t& choiceCode) {
+    choiceCode = 1;
+}
 
 } // namespace go

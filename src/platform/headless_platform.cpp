@@ -12,12 +12,12 @@ namespace go {
 
 std::deque<ScriptToken> ParseKeyScript(const std::string& script) {
     static const std::map<std::string, std::pair<int, bool>> names = {
-        {"Enter", {13, false}},   {"Esc", {27, false}},        {"Space", {32, false}},
-        {"BS", {8, false}},       {"Tab", {9, false}},         {"Ctrl-S", {19, false}},
-        {"lt", {'<', false}},     {"Up", {key::Up, true}},     {"Down", {key::Down, true}},
+        {"Enter", {13, false}},      {"Esc", {27, false}},          {"Space", {32, false}},
+        {"BS", {8, false}},          {"Tab", {9, false}},           {"Ctrl-S", {19, false}},
+        {"lt", {'<', false}},        {"Up", {key::Up, true}},       {"Down", {key::Down, true}},
         {"Left", {key::Left, true}}, {"Right", {key::Right, true}}, {"Home", {key::Home, true}},
-        {"End", {key::End, true}}, {"PgUp", {key::PgUp, true}}, {"PgDn", {key::PgDn, true}},
-        {"Ins", {key::Ins, true}}, {"Del", {key::Del, true}},   {"KP5", {key::Pad5, true}},
+        {"End", {key::End, true}},   {"PgUp", {key::PgUp, true}},   {"PgDn", {key::PgDn, true}},
+        {"Ins", {key::Ins, true}},   {"Del", {key::Del, true}},     {"KP5", {key::Pad5, true}},
     };
     std::deque<ScriptToken> out;
     long after = -1;
@@ -39,12 +39,14 @@ std::deque<ScriptToken> ParseKeyScript(const std::string& script) {
             continue;
         }
         size_t close = script.find('>', i);
-        if (close == std::string::npos) throw ScriptError("unclosed '<' at position " + std::to_string(i));
+        if (close == std::string::npos)
+            throw ScriptError("unclosed '<' at position " + std::to_string(i));
         std::string name = script.substr(i + 1, close - i - 1);
         i = close + 1;
         if (auto it = names.find(name); it != names.end()) {
             push({ScriptToken::Key, it->second.first, it->second.second, 0, -1});
-        } else if (name.size() >= 2 && name[0] == 'F' && name.find_first_not_of("0123456789", 1) == std::string::npos &&
+        } else if (name.size() >= 2 && name[0] == 'F' &&
+                   name.find_first_not_of("0123456789", 1) == std::string::npos &&
                    std::stoi(name.substr(1)) >= 1 && std::stoi(name.substr(1)) <= 10) {
             push({ScriptToken::Key, key::F1 + std::stoi(name.substr(1)) - 1, true, 0, -1});
         } else if (name == "dump") {
@@ -69,8 +71,8 @@ HeadlessPlatform::HeadlessPlatform(std::deque<ScriptToken> script, HeadlessOptio
 }
 
 void HeadlessPlatform::RunTimedEvents(long upTo) {
-    while (!script_.empty() && script_.front().kind != ScriptToken::Key && script_.front().afterMs >= 0 &&
-           DueTime(script_.front()) <= upTo) {
+    while (!script_.empty() && script_.front().kind != ScriptToken::Key &&
+           script_.front().afterMs >= 0 && DueTime(script_.front()) <= upTo) {
         ScriptToken t = script_.front();
         script_.pop_front();
         if (DueTime(t) > nowMs_) nowMs_ = DueTime(t);
@@ -160,8 +162,8 @@ void HeadlessPlatform::Tone(int freq, int ms) {
 void HeadlessPlatform::DumpScreen() {
     ClockTime c = TimeOfDay();
     char head[80];
-    std::snprintf(head, sizeof head, "=== screen %02d:%02d:%02d.%02d cursor %d,%d\n", c.Hour, c.Minute, c.Second,
-                  c.Hundredths, screen_.CursorCol(), screen_.CursorRow());
+    std::snprintf(head, sizeof head, "=== screen %02d:%02d:%02d.%02d cursor %d,%d\n", c.Hour,
+                  c.Minute, c.Second, c.Hundredths, screen_.CursorCol(), screen_.CursorRow());
     std::string out = head;
     for (int r = 1; r <= ScreenRows; ++r) {
         for (int col = 1; col <= ScreenCols; ++col) {

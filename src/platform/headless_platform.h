@@ -14,10 +14,10 @@ namespace go {
 
 struct ScriptToken {
     enum Kind { Key, Dump, Raise } kind = Key;
-    int code = 0;        // the key code, or the second code of an extended key
+    int code = 0; // the key code, or the second code of an extended key
     bool extended = false;
-    int signo = 0;       // for Raise
-    long afterMs = -1;   // <after:MS> before this token; -1 when none
+    int signo = 0;     // for Raise
+    long afterMs = -1; // <after:MS> before this token; -1 when none
 };
 
 struct ScriptError : std::runtime_error {
@@ -53,7 +53,9 @@ class HeadlessPlatform : public Platform {
 
   private:
     void AdvanceTo(long t);
-    long DueTime(const ScriptToken& t) const { return t.afterMs >= 0 ? lastReadMs_ + t.afterMs : nowMs_; }
+    long DueTime(const ScriptToken& t) const {
+        return t.afterMs >= 0 ? lastReadMs_ + t.afterMs : nowMs_;
+    }
     void RunTimedEvents(long upTo);
 
     std::deque<ScriptToken> script_;

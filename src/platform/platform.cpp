@@ -47,9 +47,13 @@ void Platform::PrinterWrite(const std::string& text) {
     }
 }
 
-std::string Platform::FilePath(const std::string& name) { return ResolvePath(name); }
+std::string Platform::FilePath(const std::string& name) {
+    return ResolvePath(name);
+}
 
-std::string Platform::DataFilePath(const std::string& name) { return ResolvePath(name); }
+std::string Platform::DataFilePath(const std::string& name) {
+    return ResolvePath(name);
+}
 
 void Platform::CheckSignals() {
     if (int s = TakePendingSignal()) throw SignalExit{s};

@@ -8,7 +8,9 @@ namespace go {
 namespace {
 volatile std::sig_atomic_t pendingSignal = 0;
 
-extern "C" void OnTerminationSignal(int signo) { pendingSignal = signo; }
+extern "C" void OnTerminationSignal(int signo) {
+    pendingSignal = signo;
+}
 } // namespace
 
 void InstallSignalHandlers() {
@@ -27,6 +29,8 @@ int TakePendingSignal() {
     return s;
 }
 
-void NoteSignal(int signo) { pendingSignal = signo; }
+void NoteSignal(int signo) {
+    pendingSignal = signo;
+}
 
 } // namespace go

@@ -39,7 +39,7 @@ extern "C" void OnFatalSignal(int signo) {
 }
 
 // The PC's colour numbers in curses' order: blue and red, cyan and brown swap.
-constexpr short PcToCurses[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+constexpr short PcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 short PairFor(uint8_t attr) {
@@ -90,7 +90,9 @@ TerminalPlatform::TerminalPlatform() {
     Render(true);
 }
 
-TerminalPlatform::~TerminalPlatform() { RestoreTerminal(); }
+TerminalPlatform::~TerminalPlatform() {
+    RestoreTerminal();
+}
 
 void TerminalPlatform::Render(bool force) {
     if (!cursesActive) return;
@@ -112,7 +114,8 @@ void TerminalPlatform::Render(bool force) {
             attr_t a = COLOR_PAIR(PairFor(cell.attr));
             if (!sixteenColours && (cell.attr & 0x08)) a |= A_BOLD;
             if (cell.attr & 0x80) a |= hasBlink ? A_BLINK : A_REVERSE;
-            wchar_t wc[2] = {static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp437ToUnicode(cell.ch)), 0};
+            wchar_t wc[2] = {static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp437ToUnicode(cell.ch)),
+                             0};
             cchar_t cc;
             setcchar(&cc, wc, a, 0, nullptr);
             mvadd_wch(r - 1, c - 1, &cc);
@@ -122,7 +125,9 @@ void TerminalPlatform::Render(bool force) {
     refresh();
 }
 
-void TerminalPlatform::Present() { Render(false); }
+void TerminalPlatform::Present() {
+    Render(false);
+}
 
 bool TerminalPlatform::Poll(int timeoutMs) {
     timeout(timeoutMs);
@@ -135,23 +140,57 @@ bool TerminalPlatform::Poll(int timeoutMs) {
     };
     if (rc == KEY_CODE_YES) {
         switch (ch) {
-        case KEY_UP: ext(key::Up); break;
-        case KEY_DOWN: ext(key::Down); break;
-        case KEY_LEFT: ext(key::Left); break;
-        case KEY_RIGHT: ext(key::Right); break;
-        case KEY_HOME: case KEY_A1: ext(key::Home); break;
-        case KEY_END: case KEY_C1: ext(key::End); break;
-        case KEY_PPAGE: case KEY_A3: ext(key::PgUp); break;
-        case KEY_NPAGE: case KEY_C3: ext(key::PgDn); break;
-        case KEY_IC: ext(key::Ins); break;
-        case KEY_DC: ext(key::Del); break;
-        case KEY_B2: ext(key::Pad5); break;
-        case KEY_ENTER: keys_.push_back(key::Enter); break;
-        case KEY_BACKSPACE: keys_.push_back(key::Backspace); break;
-        case KEY_RESIZE: Render(true); return false;
+        case KEY_UP:
+            ext(key::Up);
+            break;
+        case KEY_DOWN:
+            ext(key::Down);
+            break;
+        case KEY_LEFT:
+            ext(key::Left);
+            break;
+        case KEY_RIGHT:
+            ext(key::Right);
+            break;
+        case KEY_HOME:
+        case KEY_A1:
+            ext(key::Home);
+            break;
+        case KEY_END:
+        case KEY_C1:
+            ext(key::End);
+            break;
+        case KEY_PPAGE:
+        case KEY_A3:
+            ext(key::PgUp);
+            break;
+        case KEY_NPAGE:
+        case KEY_C3:
+            ext(key::PgDn);
+            break;
+        case KEY_IC:
+            ext(key::Ins);
+            break;
+        case KEY_DC:
+            ext(key::Del);
+            break;
+        case KEY_B2:
+            ext(key::Pad5);
+            break;
+        case KEY_ENTER:
+            keys_.push_back(key::Enter);
+            break;
+        case KEY_BACKSPACE:
+            keys_.push_back(key::Backspace);
+            break;
+        case KEY_RESIZE:
+            Render(true);
+            return false;
         default:
-            if (ch >= KEY_F(1) && ch <= KEY_F(10)) ext(key::F1 + static_cast<int>(ch - KEY_F(1)));
-            else return false;
+            if (ch >= KEY_F(1) && ch <= KEY_F(10))
+                ext(key::F1 + static_cast<int>(ch - KEY_F(1)));
+            else
+                return false;
         }
         return true;
     }
@@ -195,7 +234,8 @@ void TerminalPlatform::Delay(int ms) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {
         CheckSignals();
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
         std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(50)));
     }
     CheckSignals();

@@ -67,7 +67,9 @@ std::string TextFile::ReadLine(size_t maxLen) {
     return s;
 }
 
-int TextFile::ReadChar() { return f_ ? std::fgetc(f_) : -1; }
+int TextFile::ReadChar() {
+    return f_ ? std::fgetc(f_) : -1;
+}
 
 bool TextFile::ReadInt(long& v) {
     if (!f_) return false;

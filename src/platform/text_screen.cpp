@@ -5,7 +5,8 @@ namespace go {
 
 void TextScreen::ClrScr() {
     for (int r = winY1_; r <= winY2_; ++r)
-        for (int c = winX1_; c <= winX2_; ++c) cells_[(r - 1) * ScreenCols + (c - 1)] = {' ', attr_};
+        for (int c = winX1_; c <= winX2_; ++c)
+            cells_[(r - 1) * ScreenCols + (c - 1)] = {' ', attr_};
     curX_ = winX1_;
     curY_ = winY1_;
     ++version_;
@@ -47,7 +48,8 @@ void TextScreen::Scroll() {
     for (int r = winY1_; r < winY2_; ++r)
         for (int c = winX1_; c <= winX2_; ++c)
             cells_[(r - 1) * ScreenCols + (c - 1)] = cells_[r * ScreenCols + (c - 1)];
-    for (int c = winX1_; c <= winX2_; ++c) cells_[(winY2_ - 1) * ScreenCols + (c - 1)] = {' ', attr_};
+    for (int c = winX1_; c <= winX2_; ++c)
+        cells_[(winY2_ - 1) * ScreenCols + (c - 1)] = {' ', attr_};
 }
 
 void TextScreen::LineFeed() {

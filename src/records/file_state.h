@@ -14,7 +14,7 @@ struct FileState {
     TextFile SaveFile;
     std::string SavePath; // the name SaveFile is bound to
     TextFile GameFile;
-    CalendarDate LogDate;     // the date read at start-up for the log header
+    CalendarDate LogDate; // the date read at start-up for the log header
     bool LogHeaderWritten = false;
 };
 

@@ -28,8 +28,12 @@ void LogText(Game& g, const std::string& text) {
     g.files.GameLog.Flush();
 }
 
-void LogLine(Game& g, const std::string& line) { LogText(g, line + "\n"); }
+void LogLine(Game& g, const std::string& line) {
+    LogText(g, line + "\n");
+}
 
-void CloseGameLog(Game& g) { g.files.GameLog.Close(); }
+void CloseGameLog(Game& g) {
+    g.files.GameLog.Close();
+}
 
 } // namespace go

@@ -29,7 +29,9 @@ struct HeaderField {
     std::string Value; // at most HeaderValueLength characters
 };
 // A value is empty when it has no characters or begins with a blank.
-inline bool ValueEmpty(const std::string& v) { return v.empty() || v[0] == ' '; }
+inline bool ValueEmpty(const std::string& v) {
+    return v.empty() || v[0] == ' ';
+}
 
 struct CornerFlags {
     bool Done = false;

@@ -32,8 +32,9 @@ void SignOn(Game& g) {
 
 static void SetUpHeader(Game& g) {
     static const char* labels[HeaderFieldCount + 1] = {
-        "",         "Event: ",  "Date & Place: ", "White: ",        "Black: ",    "Komi: ", "Time Limit: ",
-        "Result: ", "Source: ", "Analysis by: ",  "Input by: ", "Game Name: ", "Comments: "};
+        "",           "Event: ",      "Date & Place: ", "White: ",  "Black: ",
+        "Komi: ",     "Time Limit: ", "Result: ",       "Source: ", "Analysis by: ",
+        "Input by: ", "Game Name: ",  "Comments: "};
     for (int i = 1; i <= HeaderFieldCount; ++i) {
         HeaderField& f = g.sh.GameHeader[i];
         f.Key = HeaderKeys[i - 1];
@@ -78,7 +79,8 @@ void ResetState(Game& g) {
     sh.WhiteTime = TimeRec{};
     sh.BlackTime = TimeRec{};
     for (LineRec& l : an.SectorLines) l = LineRec{};
-    sh.JosekiLoaded = sh.ShowJoseki = sh.Saving = sh.Beginning = sh.MachineMovePending = sh.Sides_done = false;
+    sh.JosekiLoaded = sh.ShowJoseki = sh.Saving = sh.Beginning = sh.MachineMovePending =
+        sh.Sides_done = false;
     for (CornerFlags& c : sh.Corners) c = CornerFlags{};
     g.DebugOn = false;
     g.LogOn = false;
