@@ -1,7 +1,6 @@
 // The file selection menu over "GAME.LST": paging, the highlight, the fixed
 // names, and lists whose count does not match their lines.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "records/game_list.h"
 #include "records/record_file.h"
@@ -9,21 +8,6 @@
 
 namespace go::test {
 namespace {
-
-// Runs the test body inside a fresh directory, since "GAME.LST" is read from
-// the current directory.
-struct InFreshDir {
-    explicit InFreshDir(const std::string& name) : dir(FreshDir(name)) {
-        old = getcwd(nullptr, 0);
-        EXPECT_EQ(chdir(dir.c_str()), 0);
-    }
-    ~InFreshDir() {
-        if (chdir(old) != 0) std::abort();
-        free(old);
-    }
-    std::string dir;
-    char* old = nullptr;
-};
 
 // The 8-character list field of game i: "G" and the number in three digits.
 std::string Entry(int i) {

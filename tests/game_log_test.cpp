@@ -1,28 +1,12 @@
 // The game log: created empty at start-up, written only while logging is on,
 // with its header line before the first logged line.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "records/game_log.h"
 #include "test_support.h"
 
 namespace go::test {
 namespace {
-
-// Runs the test body inside a fresh directory, since the log lives in the
-// current directory.
-struct InFreshDir {
-    explicit InFreshDir(const std::string& name) : dir(FreshDir(name)) {
-        old = getcwd(nullptr, 0);
-        EXPECT_EQ(chdir(dir.c_str()), 0);
-    }
-    ~InFreshDir() {
-        if (chdir(old) != 0) std::abort();
-        free(old);
-    }
-    std::string dir;
-    char* old = nullptr;
-};
 
 TEST(GameLog, NothingIsWrittenWhileLoggingIsOff) {
     InFreshDir d("LogOff");

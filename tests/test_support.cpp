@@ -121,6 +121,15 @@ std::string FreshDir(const std::string& name) {
     return p.string();
 }
 
+InFreshDir::InFreshDir(const std::string& name) : dir(FreshDir(name)) {
+    old_ = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir);
+}
+
+InFreshDir::~InFreshDir() {
+    std::filesystem::current_path(old_);
+}
+
 void CopyDataFile(const std::string& relPath, const std::string& dir) {
     std::filesystem::path src = std::filesystem::path(GOGAME_SOURCE_DIR) / "data" / relPath;
     std::filesystem::path dst = std::filesystem::path(dir) / relPath;

@@ -54,6 +54,19 @@ RunResult RunHeadless(const std::string& dir, const std::vector<std::string>& ar
 
 // A fresh empty directory under the test's temporary folder.
 std::string FreshDir(const std::string& name);
+// Makes a fresh directory the current one for the life of the object, for
+// the parts of the program that read and write the current directory.
+class InFreshDir {
+  public:
+    explicit InFreshDir(const std::string& name);
+    ~InFreshDir();
+    InFreshDir(const InFreshDir&) = delete;
+    InFreshDir& operator=(const InFreshDir&) = delete;
+    std::string dir;
+
+  private:
+    std::string old_;
+};
 // Copies a shipped data file (relative to data/) into dir.
 void CopyDataFile(const std::string& relPath, const std::string& dir);
 std::string ReadFile(const std::string& path);

@@ -93,15 +93,7 @@ void MakeMove(Game& g, int x, int y, int16_t moveNum) {
     b.MoveNum = moveNum;
     if (x != 0) RemoveCaptures(g, x, y, false);
     RecordMove(b, x, y, mover == White ? 'W' : 'B');
-    if (mover == White) {
-        b.Opponent = White;
-        b.SideToMove = Black;
-        b.WhiteMoveNo = static_cast<int16_t>(b.BlackMoveNo + 1);
-    } else {
-        b.Opponent = Black;
-        b.SideToMove = White;
-        b.BlackMoveNo = static_cast<int16_t>(b.WhiteMoveNo + 1);
-    }
+    ChangeSides(b, mover);
     MakeMoveRec(b, x, y, b.Opponent, b.LastMove);
 }
 

@@ -114,6 +114,18 @@ void RecordMove(BoardState& b, int x, int y, char c) {
     ++b.MoveListNext;
 }
 
+void ChangeSides(BoardState& b, Colour mover) {
+    if (mover == White) {
+        b.Opponent = White;
+        b.SideToMove = Black;
+        b.WhiteMoveNo = static_cast<int16_t>(b.BlackMoveNo + 1);
+    } else {
+        b.Opponent = Black;
+        b.SideToMove = White;
+        b.BlackMoveNo = static_cast<int16_t>(b.WhiteMoveNo + 1);
+    }
+}
+
 bool UnrecordMove(BoardState& b, int16_t& x, int16_t& y, std::string& c) {
     if (b.MoveListNext <= 1) {
         x = 0;

@@ -179,6 +179,9 @@ int ColumnIndexOf(char ch);
 void MakeMoveRec(const BoardState& b, int x, int y, int colour, MoveRec& r);
 void ReadMoveRec(BoardState& b, const MoveRec& r, int16_t& x, int16_t& y, Colour& colour);
 void RecordMove(BoardState& b, int x, int y, char c);
+// Hands the move to the other side after a move by mover: the side to move,
+// the opponent and the other side's move number.
+void ChangeSides(BoardState& b, Colour mover);
 // Returns false (and changes nothing) when the move list is empty.
 bool UnrecordMove(BoardState& b, int16_t& x, int16_t& y, std::string& c);
 

@@ -141,15 +141,7 @@ bool Bookkeeping(Game& g, const std::string& comment) {
     AddTime(mover == Black ? sh.BlackTime : sh.WhiteTime, sh.ClockNow);
     ReadClock(g, sh.MoveStart);
 
-    if (mover == White) {
-        b.Opponent = White;
-        b.SideToMove = Black;
-        b.WhiteMoveNo = static_cast<int16_t>(b.BlackMoveNo + 1);
-    } else {
-        b.Opponent = Black;
-        b.SideToMove = White;
-        b.BlackMoveNo = static_cast<int16_t>(b.WhiteMoveNo + 1);
-    }
+    ChangeSides(b, mover);
     MakeMoveRec(b, x, y, b.Opponent, b.LastMove);
     if (sh.Saving && !replay) WriteMoveLine(g, b.LastMove, " ");
 
