@@ -111,13 +111,13 @@ void TerminalPlatform::Render(bool force) {
     for (int r = 1; r <= ScreenRows; ++r) {
         for (int c = 1; c <= ScreenCols; ++c) {
             const Cell& cell = screen_.At(c, r);
-            attr_t a = COLOR_PAIR(PairFor(cell.attr));
+            attr_t a = A_NORMAL;
             if (!sixteenColours && (cell.attr & 0x08)) a |= A_BOLD;
             if (cell.attr & 0x80) a |= hasBlink ? A_BLINK : A_REVERSE;
             wchar_t wc[2] = {static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp437ToUnicode(cell.ch)),
                              0};
             cchar_t cc;
-            setcchar(&cc, wc, a, 0, nullptr);
+            setcchar(&cc, wc, a, has_colors() ? PairFor(cell.attr) : 0, nullptr);
             mvadd_wch(r - 1, c - 1, &cc);
         }
     }

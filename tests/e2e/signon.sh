@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real terminal: the sign-on shows, the keypad's Home
-# (Num Lock off) opens the history, 0 reaches the initial menu, 0 quits with
-# status 0 and the terminal is given back.
+# (Num Lock off) opens the history, 0 reaches the initial menu, the board of
+# a game between two people shows in colour, 0 quits with status 0.
 set -u
 bin="$1"
 src="$2"
@@ -37,6 +37,18 @@ for i in 1 2 3 4; do
     sleep 2.5
 done
 wait_for "Choose 7, 9, 1, 3 or 0:"
+tmux -L "$sock" send-keys -t game 0
+wait_for "GO game - initial menu - 10/10/89"
+# Two people; the board is drawn on its brown background (ANSI yellow).
+tmux -L "$sock" send-keys -t game 7 7 A n n Enter
+wait_for "W- Ann"
+tmux -L "$sock" send-keys -t game 8 7 B o b Enter
+wait_for "B- Bob"
+tmux -L "$sock" send-keys -t game 1
+wait_for "Black move"
+tmux -L "$sock" capture-pane -e -p -t game | grep -q $'\e\[\(4\|48;5;\)3m' ||
+    { echo "no brown board background" >&2; tmux -L "$sock" capture-pane -e -p -t game | cat -v | head -5 >&2; exit 1; }
+screen | grep -qF "10 ╟──┼──┼──∙──┼" || { echo "star points missing" >&2; screen >&2; exit 1; }
 tmux -L "$sock" send-keys -t game 0
 wait_for "GO game - initial menu - 10/10/89"
 tmux -L "$sock" send-keys -t game 0
