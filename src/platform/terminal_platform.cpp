@@ -28,9 +28,9 @@
 namespace go {
 
 namespace {
+// Curses owns the one terminal of the process; the fatal-signal handler must
+// know whether it is to be given back.
 bool cursesActive = false;
-bool hasBlink = true;
-bool sixteenColours = false;
 
 extern "C" void OnFatalSignal(int signo) {
     RestoreTerminal();
@@ -42,7 +42,9 @@ extern "C" void OnFatalSignal(int signo) {
 constexpr short PcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-short PairFor(uint8_t attr) {
+// Gives the colour pair of a PC attribute: one pair per background and
+// foreground, the bright foregrounds shown bold where only 8 colours exist.
+short PairFor(uint8_t attr, bool sixteenColours) {
     int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
     if (sixteenColours) return static_cast<short>(1 + bg * 16 + fg);
     return static_cast<short>(1 + bg * 8 + (fg & 7));
@@ -75,16 +77,16 @@ TerminalPlatform::TerminalPlatform() {
     set_escdelay(25);
     if (has_colors()) {
         start_color();
-        sixteenColours = COLORS >= 16 && COLOR_PAIRS >= 129;
+        sixteenColours_ = COLORS >= 16 && COLOR_PAIRS >= 129;
         for (int bg = 0; bg < 8; ++bg) {
-            for (int fg = 0; fg < (sixteenColours ? 16 : 8); ++fg) {
+            for (int fg = 0; fg < (sixteenColours_ ? 16 : 8); ++fg) {
                 short f = static_cast<short>(PcToCurses[fg & 7] + ((fg & 8) ? 8 : 0));
-                short pair = static_cast<short>(1 + bg * (sixteenColours ? 16 : 8) + fg);
+                short pair = static_cast<short>(1 + bg * (sixteenColours_ ? 16 : 8) + fg);
                 if (pair < COLOR_PAIRS) init_pair(pair, f, PcToCurses[bg]);
             }
         }
     }
-    hasBlink = (termattrs() & A_BLINK) != 0;
+    hasBlink_ = (termattrs() & A_BLINK) != 0;
     InstallSignalHandlers();
     srand(static_cast<unsigned>(time(nullptr)));
     Render(true);
@@ -112,12 +114,12 @@ void TerminalPlatform::Render(bool force) {
         for (int c = 1; c <= ScreenCols; ++c) {
             const Cell& cell = screen_.At(c, r);
             attr_t a = A_NORMAL;
-            if (!sixteenColours && (cell.attr & 0x08)) a |= A_BOLD;
-            if (cell.attr & 0x80) a |= hasBlink ? A_BLINK : A_REVERSE;
+            if (!sixteenColours_ && (cell.attr & 0x08)) a |= A_BOLD;
+            if (cell.attr & 0x80) a |= hasBlink_ ? A_BLINK : A_REVERSE;
             wchar_t wc[2] = {static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp437ToUnicode(cell.ch)),
                              0};
             cchar_t cc;
-            setcchar(&cc, wc, a, has_colors() ? PairFor(cell.attr) : 0, nullptr);
+            setcchar(&cc, wc, a, has_colors() ? PairFor(cell.attr, sixteenColours_) : 0, nullptr);
             mvadd_wch(r - 1, c - 1, &cc);
         }
     }

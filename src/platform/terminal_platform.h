@@ -30,6 +30,8 @@ class TerminalPlatform : public Platform {
     void Render(bool force);
     std::deque<int> keys_;
     uint64_t shownVersion_ = ~0ull;
+    bool hasBlink_ = true;        // else blink is shown as reverse video
+    bool sixteenColours_ = false; // else bright colours are shown bold
 };
 
 // Puts the terminal back as it was; safe to call more than once and from
