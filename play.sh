@@ -7,7 +7,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/tools/need_packages.sh"
 need_packages g++ cmake make libncurses-dev
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$here/build" -j"$(nproc)" --target gogame >/dev/null
+cmake --build "$here/build" -j"$(nproc)" --target gogame gamtool >/dev/null
 play="${GOGAME_PLAY_DIR:-$here/play}"
 mkdir -p "$play/gam"
 for f in MESSAGE.TXT JOSEKI.JOS GAME.LST; do

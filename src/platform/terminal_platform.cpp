@@ -47,7 +47,8 @@ constexpr short PcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR
 short PairFor(uint8_t attr, bool sixteenColours) {
     int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
     if (sixteenColours) return static_cast<short>(1 + bg * 16 + fg);
-    return static_cast<short>(1 + bg * 8 + (fg & 7));
+    int pair = 1 + bg * 8 + (fg & 7);
+    return static_cast<short>(pair < COLOR_PAIRS ? pair : 0);
 }
 } // namespace
 
