@@ -123,6 +123,16 @@ void ClearRegion(Game& g, int x1, int y1, int x2, int y2) {
 
 // Writes a time as [hh:]mm:ss with blanks for leading zeros; the minutes
 // always start at x + 3.
+void ClearLines(Game& g, int y1, int y2) {
+    if (y1 > y2) std::swap(y1, y2);
+    TextScreen& s = g.scr();
+    for (int y = y1; y <= y2; ++y) {
+        s.GotoXY(1, y);
+        s.ClrEol();
+    }
+    s.GotoXY(1, y1);
+}
+
 void ShowTime(Game& g, const TimeRec& t, int x, int y) {
     TextScreen& s = g.scr();
     s.GotoXY(x, y);

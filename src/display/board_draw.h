@@ -41,6 +41,9 @@ std::string PointText(const PackedPoint& p);
 void ShowCursor(Game& g, int x, int y);
 void WriteAtPoint(Game& g, int x, int y, const std::string& s);
 void ClearRegion(Game& g, int x1, int y1, int x2, int y2);
+// Clears whole lines y1..y2 (in either order) from column 1 to their ends and
+// leaves the cursor at column 1 of the upper one.
+void ClearLines(Game& g, int y1, int y2);
 void ShowTime(Game& g, const TimeRec& t, int x, int y);
 
 } // namespace go

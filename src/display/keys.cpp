@@ -45,6 +45,13 @@ char ReadKeypad(Game& g) {
     return ch;
 }
 
+int16_t ReadMenuDigit(Game& g) {
+    char ch;
+    do ch = ReadKeypad(g);
+    while (ch < '0' || ch > '9');
+    return static_cast<int16_t>(ch - '0');
+}
+
 void Wait(Game& g, char& ch) {
     TextScreen& s = g.scr();
     s.GotoXY(50, 24);

@@ -3,6 +3,7 @@
 // label and the message area under the menu title.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace go {
@@ -11,6 +12,8 @@ struct Game;
 
 // Reads one key; keypad keys give their digits; then pauses 50 ms.
 char ReadKeypad(Game& g);
+// Reads keys with ReadKeypad until one is a digit; gives its value 0..9.
+int16_t ReadMenuDigit(Game& g);
 // The same without the pause (the sign-on loop).
 char ReadHelpKey(Game& g);
 // Maps the second code of an extended key to the digit printed on it.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "display/board_draw.h"
 #include "display/keys.h"
 #include "platform/text_file.h"
 #include "shell/game.h"
@@ -49,12 +50,9 @@ static int ReadGameList(TextFile& f, std::vector<std::string>& list) {
 }
 
 // Writes the menu lines of the file selection.
-static void ShowSelectionMenu(TextScreen& s) {
-    for (int r = 1; r <= 6; ++r) {
-        s.GotoXY(1, r);
-        s.ClrEol();
-    }
-    s.GotoXY(1, 1);
+static void ShowSelectionMenu(Game& g) {
+    TextScreen& s = g.scr();
+    ClearLines(g, 1, 6);
     s.Write("File selection menu");
     s.GotoXY(1, 3);
     s.Write("7- Temp.gam              8- Up one file           9- Up one page");
@@ -89,12 +87,9 @@ void SelectGameFile(Game& g, std::string& name) {
     int current = 1;
     ShowFilePage(g, list, top, bottom, current);
     for (;;) {
-        ShowSelectionMenu(s);
-        char ch;
-        do ch = ReadKeypad(g);
-        while (ch < '0' || ch > '9');
+        ShowSelectionMenu(g);
         int old = current;
-        switch (ch - '0') {
+        switch (ReadMenuDigit(g)) {
         case 0:
             name = " ";
             return;
@@ -153,10 +148,7 @@ static bool OnPage(const std::vector<std::string>& list, int top, int i) {
 
 void ShowFilePage(Game& g, const std::vector<std::string>& list, int top, int bottom, int current) {
     TextScreen& s = g.scr();
-    for (int r = 8; r <= 21; ++r) {
-        s.GotoXY(1, r);
-        s.ClrEol();
-    }
+    ClearLines(g, 8, 21);
     s.GotoXY(1, 8);
     s.WriteLn("File Name: e.g. HON41-1  41st Honinbo Series, game 1)");
     s.WriteLn();

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "display/board_draw.h"
 #include "records/handicap_points.h"
 #include "shell/game.h"
 
@@ -82,10 +83,7 @@ bool OpenGameFile(Game& g, const std::string& name) {
     s.ClrScr();
     ReadGameHeader(g);
     g.sh.BlackPlayer = OldFile;
-    for (int r = 24; r >= 7; --r) {
-        s.GotoXY(1, r);
-        s.ClrEol();
-    }
+    ClearLines(g, 24, 7);
     s.WriteLn();
     for (int i = 1; i <= HeaderFieldCount; ++i) {
         const HeaderField& h = g.sh.GameHeader[i];

@@ -47,10 +47,7 @@ void GameMenu(Game& g, int16_t& choice, PlayerKind kind) {
     }
     item("0- Halt");
     item("Choice ? ");
-    char ch;
-    do ch = ReadKeypad(g);
-    while (ch < '0' || ch > '9');
-    choice = static_cast<int16_t>(ch - '0');
+    choice = ReadMenuDigit(g);
     ClearRegion(g, 1, 1, MenuRight, MenuBottom);
 }
 

@@ -30,26 +30,10 @@ static HeaderField& HeaderFieldOf(Game& g, char key) {
     throw FatalError(std::string("no header field ") + key);
 }
 
-// Clears lines from..to, each from column 1 to its end.
-static void ClearLines(TextScreen& s, int from, int to) {
-    for (int r = from; r <= to; ++r) {
-        s.GotoXY(1, r);
-        s.ClrEol();
-    }
-}
-
-// Reads keys until one is a digit and returns it.
-static int16_t ReadDigit(Game& g) {
-    char ch;
-    do ch = ReadKeypad(g);
-    while (ch < '0' || ch > '9');
-    return static_cast<int16_t>(ch - '0');
-}
-
 // Draws the initial menu on lines 1..6 and reads the digit chosen.
 void ShowInitialMenu(Game& g, int16_t& choice) {
     TextScreen& s = g.scr();
-    ClearLines(s, 1, 6);
+    ClearLines(g, 1, 6);
     s.GotoXY(1, 1);
     s.Write("GO game - initial menu - 10/10/89");
     s.GotoXY(1, 3);
@@ -61,7 +45,7 @@ void ShowInitialMenu(Game& g, int16_t& choice) {
     s.GotoXY(1, 6);
     s.Write("0- Quit                        Choice? ");
     s.ClrEol();
-    choice = ReadDigit(g);
+    choice = ReadMenuDigit(g);
 }
 
 // Runs the player sub-menu for one colour and sets its kind.
@@ -165,10 +149,7 @@ void AssignHandicap(Game& g) {
 void EnterGameData(Game& g) {
     TextScreen& s = g.scr();
     ShellState& sh = g.sh;
-    for (int r = 24; r >= 7; --r) {
-        s.GotoXY(1, r);
-        s.ClrEol();
-    }
+    ClearLines(g, 24, 7);
     s.WriteLn();
     for (int i = 1; i <= HeaderFieldCount; ++i)
         s.WriteLn(sh.GameHeader[i].Label + sh.GameHeader[i].Value);
