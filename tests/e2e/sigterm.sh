@@ -5,39 +5,12 @@
 set -u
 bin="$(realpath "$1")"
 src="$2"
-command -v tmux >/dev/null || exit 77
-work="$(mktemp -d)"
-sock="gogame-e2e-sigterm-$$"
-cleanup() { tmux -L "$sock" kill-server 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
+source "$(dirname "$0")/tmux_session.bash"
 cp "$src/data/MESSAGE.TXT" "$work/"
 mkdir "$work/gam"
 # The inner shell writes its pid and becomes the program, so the signal goes
 # to the program alone; the outer shell records the exit status.
-tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -s game \
-    "cd '$work' && TERM=xterm-256color LANG=C.UTF-8 sh -c 'echo \$\$ > pid; exec \"\$0\"' '$bin'; echo \"EXIT=\$?\" > exit; sleep 60"
-
-screen() { tmux -L "$sock" capture-pane -p -t game; }
-fail() {
-    echo "$1" >&2
-    screen >&2
-    exit 1
-}
-# Polls the screen for a text; the pauses of the program are real time here
-# (two seconds per help section, one second after each move).
-wait_for() {
-    local text="$1" i
-    for i in $(seq 1 200); do
-        if screen | grep -qF -- "$text"; then return 0; fi
-        sleep 0.1
-    done
-    fail "timed out waiting for: $text"
-}
-keys() { tmux -L "$sock" send-keys -t game "$@"; }
-typed() {
-    tmux -L "$sock" send-keys -t game -l "$1"
-    keys Enter
-}
+start_session 80 25 "sh -c 'echo \$\$ > pid; exec \"\$0\"' '$bin'; echo \"EXIT=\$?\" > exit"
 
 wait_for "Choose 7, 9, 1, 3 or 0:"
 keys 0
@@ -70,10 +43,7 @@ done
 
 [ -s "$work/pid" ] || fail "no pid of the program"
 kill -TERM "$(cat "$work/pid")"
-for i in $(seq 1 100); do
-    [ -f "$work/exit" ] && break
-    sleep 0.1
-done
+wait_for_file "$work/exit"
 grep -q "EXIT=143" "$work/exit" 2>/dev/null || fail "status after SIGTERM: $(cat "$work/exit" 2>/dev/null)"
 [ "$(tmux -L "$sock" display -p -t game '#{alternate_on}')" = "0" ] || fail "terminal not given back"
 

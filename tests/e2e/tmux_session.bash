@@ -1,0 +1,44 @@
+# Sourced by the terminal tests: runs the real program in a detached tmux
+# session of its own, in a fresh folder, and reads and types on its screen.
+# The program's pauses are real time here (two seconds per help section, one
+# second after each move), so every check polls the screen with a time limit.
+command -v tmux >/dev/null || exit 77
+work="$(mktemp -d)"
+sock="gogame-e2e-$(basename "$0" .sh)-$$"
+cleanup() { tmux -L "$sock" kill-server 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+# Starts a shell command in the session, in the work folder, at the given size.
+start_session() {
+    local width="$1" height="$2" command="$3"
+    tmux -L "$sock" -f /dev/null new-session -d -x "$width" -y "$height" -s game \
+        "cd '$work' && LANG=C.UTF-8 $command; sleep 60"
+}
+screen() { tmux -L "$sock" capture-pane -p -t game; }
+fail() {
+    echo "$1" >&2
+    screen >&2
+    exit 1
+}
+wait_for() {
+    local text="$1" i
+    for i in $(seq 1 200); do
+        if screen | grep -qF -- "$text"; then return 0; fi
+        sleep 0.1
+    done
+    fail "timed out waiting for: $text"
+}
+keys() { tmux -L "$sock" send-keys -t game "$@"; }
+typed() {
+    tmux -L "$sock" send-keys -t game -l "$1"
+    keys Enter
+}
+# Waits for the file the session writes when the program has ended.
+wait_for_file() {
+    local i
+    for i in $(seq 1 100); do
+        [ -f "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
