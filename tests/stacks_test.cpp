@@ -112,13 +112,14 @@ TEST(PointStack, FullStackDropsSilently) {
     TestGame tg;
     Game& g = *tg;
     PointStack s{};
-    for (int16_t i = 1; i <= 101; ++i) {
+    // The stack holds every point of the board; one more push is dropped.
+    for (int16_t i = 1; i <= PointStackSize + 1; ++i) {
         PointRec q{i, i, 0};
         PointStackOp(g, 'P', s, q);
     }
-    EXPECT_EQ(s[0].Y, 100);
-    EXPECT_EQ(s[0].X, 100);
-    EXPECT_EQ(s[100].X, 100);
+    EXPECT_EQ(s[0].Y, PointStackSize);
+    EXPECT_EQ(s[0].X, PointStackSize);
+    EXPECT_EQ(s[PointStackSize].X, PointStackSize);
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(ScreenRow(g, r), std::string(80, ' '));
 }
 

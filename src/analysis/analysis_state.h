@@ -75,6 +75,17 @@ using UnitTable = std::array<UnitRec, MaxUnits + 1>;    // entries 1..count
 using LinkTable = std::array<LinkRec, MaxLinks + 1>;    // entries 1..count
 using GroupTable = std::array<GroupRec, MaxGroups + 1>; // entries 1..count
 
+// One approach: a border stone of a group near a point of an opponent's
+// sector line.  An entry is in use while its Dist is not 0.
+constexpr int MaxApproaches = 20;
+struct ApproachRec {
+    PackedPoint BPos = NoPoint;
+    PackedPoint SLPos = NoPoint;
+    int16_t Vind = 0;
+    int16_t Dist = 0;
+    LineRec SectorLine{};
+};
+
 struct AnalysisState {
     // Units (neighbour counts, unit tables).
     IntMap EmptyNbrMap;
@@ -114,6 +125,9 @@ struct AnalysisState {
     std::array<int16_t, 101> EdgeOwner{};
     PointList ScratchStones{};
     PointList ScratchLibs{};
+
+    // Approaches of the side to move's groups to the opponent's sector lines.
+    std::array<ApproachRec, MaxApproaches + 1> Approaches{}; // entries 1..20
 
     int16_t Game_stage = 0;
 };

@@ -8,12 +8,11 @@
 
 #include "analysis/analysis_state.h"
 #include "board/board_state.h"
+#include "movegen/movegen_state.h"
 
 namespace go {
 
 struct Game;
-
-using CandArray = std::array<int16_t, 101>;
 
 void ShowCaptures(Game& g);
 void ShowMeritMatrix(Game& g, CandArray candX, CandArray candY, CandArray candScore,

@@ -69,14 +69,14 @@ void PointStackOp(Game& g, char oper, PointStack& s, PointRec& p) {
         s.fill(PointRec{0, 0, 0});
         break;
     case 'P':
-        if (n >= 0 && n < StackSize) { // a push onto a full stack is dropped
+        if (n >= 0 && n < PointStackSize) { // a push onto a full stack is dropped
             s[n + 1] = p;
             s[0].Y = static_cast<int16_t>(n + 1);
             if (n + 1 > s[0].X) s[0].X = static_cast<int16_t>(n + 1);
         }
         break;
     case 'G':
-        if (n > 0 && n <= StackSize) {
+        if (n > 0 && n <= PointStackSize) {
             p = s[n];
             s[0].Y = static_cast<int16_t>(n - 1);
         } else {
