@@ -1,17 +1,231 @@
-// The machine move.  Until the move generators exist the machine passes.
+// The machine move: base merits, the analysis, the generators in their fixed
+// order, five candidates tried by a one-move look-ahead, and the comparison
+// with passing.  The chosen point goes into LastMove.
 #include "movegen/machine_move.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/approaches.h"
+#include "analysis/goenvir.h"
+#include "board/rules.h"
+#include "display/board_draw.h"
+#include "display/debug_displays.h"
+#include "display/keys.h"
+#include "display/overlays.h"
+#include "movegen/influence.h"
+#include "movegen/link_moves.h"
+#include "movegen/unit_moves.h"
+#include "records/game_log.h"
 #include "shell/game.h"
 #include "shell/stages.h"
 
 namespace go {
 
-void MachineMove(Game& g, int16_t& choiceCode) {
-    MakeMoveRec(g.b, 0, 0, g.b.SideToMove, g.b.LastMove);
-    choiceCode = 1;
+namespace {
+constexpr int16_t IllegalMerit = -30000;
+constexpr int CtrlS = 19;
+} // namespace
+
+// Gives every point its base merit: 1 on the edge, 6 on lines 2 to 4, 3 in
+// the centre square, 0 where a stone stands.
+void InitMerit(Game& g, IntMap& merit) {
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y) {
+            int16_t m = 6;
+            if (x == 1 || x == 19 || y == 1 || y == 19) m = 1;
+            if (x >= 5 && x <= 15 && y >= 5 && y <= 15) m = 3;
+            if (g.b.BanMap(x, y) != Empty) m = 0;
+            merit(x, y) = m;
+        }
 }
 
-void OpeningStep(Game&, int16_t& choiceCode) {
+// Keeps the five points of highest merit, each perturbed by a little noise.
+void PickCandidates(Game& g, const IntMap& merit) {
+    MoveGenState& mv = g.mv;
+    for (int k = 1; k <= CandidateCount; ++k) mv.CandScore[k] = 0;
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y) {
+            const int noise = static_cast<int>(std::round(3.0 * g.plat.Random() - 1.0));
+            const int16_t v = static_cast<int16_t>(merit(x, y) + noise);
+            int slot = 1;
+            for (int k = 2; k <= CandidateCount; ++k)
+                if (mv.CandScore[k] < mv.CandScore[slot]) slot = k;
+            if (mv.CandScore[slot] < v) {
+                mv.CandX[slot] = static_cast<int16_t>(x);
+                mv.CandY[slot] = static_cast<int16_t>(y);
+                mv.CandScore[slot] = v;
+            }
+        }
+}
+
+// Copies the position the look-ahead changes into the snapshot.
+void SavePosition(Game& g) {
+    PositionSnapshot& s = g.mv.Snapshot;
+    const BoardState& b = g.b;
+    s.BanMap = b.BanMap;
+    s.UnitMap = b.UnitMap;
+    s.WhiteMoveNo = b.WhiteMoveNo;
+    s.BlackMoveNo = b.BlackMoveNo;
+    s.CapByBlack = b.CapByBlack;
+    s.CapByWhite = b.CapByWhite;
+    s.CapCount = b.CapCount;
+    s.Captures = b.Captures;
+}
+
+// Puts the snapshot back.
+void RestorePosition(Game& g) {
+    const PositionSnapshot& s = g.mv.Snapshot;
+    BoardState& b = g.b;
+    b.BanMap = s.BanMap;
+    b.UnitMap = s.UnitMap;
+    b.WhiteMoveNo = s.WhiteMoveNo;
+    b.BlackMoveNo = s.BlackMoveNo;
+    b.CapByBlack = s.CapByBlack;
+    b.CapByWhite = s.CapByWhite;
+    b.CapCount = s.CapCount;
+    b.Captures = s.Captures;
+}
+
+// Scores the position on the board for side: the influence count (a tenth
+// of it during the opening) and the difference in unit counts.
+int16_t Evaluate(Game& g, Colour side) {
+    ComputeInfluence(g.b.BanMap, g.mv.InfluenceMap);
+    CountInfluence(g.mv.InfluenceMap, g.mv.NetInfluence);
+    int16_t t = side == Black ? g.mv.NetInfluence : static_cast<int16_t>(-g.mv.NetInfluence);
+    if (!g.sh.Sides_done) t = static_cast<int16_t>(t / 10);
+    int16_t u = static_cast<int16_t>(g.an.BlackUnitCount - g.an.WhiteUnitCount);
+    if (side == White) u = static_cast<int16_t>(-u);
+    return static_cast<int16_t>(u + t);
+}
+
+// Tries each candidate on the board and scores the position after it; the
+// keyboard is polled between trials.
+void TryCandidates(Game& g) {
+    MoveGenState& mv = g.mv;
+    const Colour side = g.b.SideToMove;
+    mv.CandMerit[0] = Evaluate(g, side);
+    for (int k = 1; k <= CandidateCount; ++k) {
+        RestorePosition(g);
+        const int x = mv.CandX[k], y = mv.CandY[k];
+        if (LegalMove(g, x, y)) {
+            PlaceStone(g, x, y);
+            RemoveCaptures(g, x, y, false);
+            mv.CandMerit[k] = static_cast<int16_t>(Evaluate(g, side) + mv.CandScore[k] / 5);
+        } else {
+            mv.CandMerit[k] = IllegalMerit;
+        }
+        if (!g.plat.KeyPressed()) continue;
+        const int ch = g.plat.ReadKey();
+        if (ch == 'd' || ch == 'D') g.DebugOn = !g.DebugOn;
+        if (ch == CtrlS) g.plat.ReadLine();
+        if (ch == key::Escape) {
+            // The untried candidates keep merit 0, but one that could not be
+            // played must never win the choice.
+            for (int j = k + 1; j <= CandidateCount; ++j) {
+                RestorePosition(g);
+                mv.CandMerit[j] = LegalMove(g, mv.CandX[j], mv.CandY[j]) ? 0 : IllegalMerit;
+            }
+            break;
+        }
+    }
+}
+
+// Runs the analysis and the move generators, in their fixed order.
+static void RunGenerators(Game& g) {
+    AnalysisState& an = g.an;
+    BoardState& b = g.b;
+    ShowProgress(g, "Environ ");
+    GoEnvir(g);
+    ShowProgress(g, "Analyze ");
+    Analyze(g);
+    ShowProgress(g, "        ");
+    if (g.DebugOn) {
+        for (int x = 1; x <= BoardSize; ++x)
+            for (int y = 1; y <= BoardSize; ++y) {
+                const PointRec p{static_cast<int16_t>(x), static_cast<int16_t>(y), 0};
+                if (b.BanMap(x, y) == Empty && SelfAtari(g, p)) MarkRec(g, p, " S ", 4);
+            }
+        Wait(g, g.LastKey);
+    }
+    ShowProgress(g, "Suicide?");
+    CheckSuicide(g, g.mv.LastX, g.mv.LastY);
+    ShowProgress(g, "Def link");
+    if (b.MoveListNext > 1) DefendLink(g);
+    ShowProgress(g, "Att link");
+    ContestedLinks(g);
+    if (an.Game_stage < 150) AttackLinks(g);
+    ShowProgress(g, "Att unts");
+    AttackWeakUnits(g, b.MeritMap);
+    ShowProgress(g, "Defend  ");
+    Three_in_row(g);
+    DefendUnits(g, b.MeritMap);
+    ShowProgress(g, "Infl    ");
+    if (an.Game_stage > 50) BoostInfluence(g, b.MeritMap);
+    ShowProgress(g, "Str link");
+    if (b.SideToMove == Black)
+        StrengthenLinks(g, an.BlackLinks, an.BlackLinkCount);
+    else
+        StrengthenLinks(g, an.WhiteLinks, an.WhiteLinkCount);
+}
+
+// One half or the whole of a machine move: 2 asks for the opening step
+// first, 1 reports the point chosen in LastMove.
+void MachineMove(Game& g, int16_t& choiceCode) {
+    TextScreen& s = g.scr();
+    BoardState& b = g.b;
+    ShellState& sh = g.sh;
+    MoveGenState& mv = g.mv;
+    s.GotoXY(1, 1);
+    s.WriteLn(b.SideToMove == Black ? "Black Machine move        " : "White Machine move        ");
+    if (g.DebugOn) {
+        ClearRegion(g, 1, 2, 19, 16);
+        s.WriteLn(std::string("Beginning: ") + (sh.Beginning ? "TRUE" : "FALSE"));
+        s.WriteLn(std::string("Sides_done: ") + (sh.Sides_done ? "TRUE" : "FALSE"));
+    }
+    if (sh.Beginning) {
+        sh.Beginning = false;
+    } else {
+        SavePosition(g);
+        ReadMoveRec(b, b.LastMove, mv.LastX, mv.LastY, mv.LastColour);
+        if (b.MoveListNext > 1) FindAttackedLink(g);
+        InitMerit(g, b.MeritMap);
+        if (!sh.Sides_done) {
+            sh.Beginning = true;
+            choiceCode = 2;
+            return;
+        }
+    }
+
+    RunGenerators(g);
+
+    ShowProgress(g, "Move    ");
+    for (int k = 0; k <= CandidateCount; ++k)
+        mv.CandX[k] = mv.CandY[k] = mv.CandScore[k] = mv.CandMerit[k] = 0;
+    PickCandidates(g, b.MeritMap);
+    TryCandidates(g);
+    if (g.DebugOn) {
+        ShowMeritMatrix(g, mv.CandX, mv.CandY, mv.CandScore, mv.CandMerit);
+        DrawMeritBoard(g, b.MeritMap, "Making move             ");
+    }
+
+    int best = 0;
+    int16_t bestMerit = mv.CandMerit[0];
+    for (int k = 1; k <= CandidateCount; ++k)
+        if (mv.CandMerit[k] > bestMerit) {
+            best = k;
+            bestMerit = mv.CandMerit[k];
+        }
+    if (g.LogOn)
+        LogLine(g, " Pass merit: " + std::to_string(mv.CandMerit[0]) +
+                       "   Move merit: " + std::to_string(mv.CandMerit[best]));
+    MakeMoveRec(b, mv.CandX[best], mv.CandY[best], mv.LastColour, b.LastMove);
+
+    ShowProgress(g, "Tidy up ");
+    RestorePosition(g);
+    ComputeInfluence(b.BanMap, mv.InfluenceMap);
+    CountInfluence(mv.InfluenceMap, mv.NetInfluence);
+    ShowProgress(g, "        ");
     choiceCode = 1;
 }
 

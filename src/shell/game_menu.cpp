@@ -5,6 +5,8 @@
 #include "analysis/units.h"
 #include "display/board_draw.h"
 #include "display/keys.h"
+#include "movegen/machine_move.h"
+#include "movegen/joseki_library.h"
 #include "shell/game.h"
 #include "shell/move_entry.h"
 #include "shell/stages.h"
@@ -91,11 +93,11 @@ void WriteOut(Game& g) {
 // suggestion"); the choice is no move made, so the record of the last move
 // stays as it was.
 static void SuggestMove(Game& g) {
+    if (!g.sh.JosekiLoaded) LoadJoseki(g);
+    // The suggestion is no move made: the record of the last move stays, so
+    // the next machine move still sees the move really played last.
     MoveRec last = g.b.LastMove;
-    int16_t scratch = 0;
-    MachineMove(g, scratch);
-    OpeningStep(g, scratch);
-    MachineMove(g, scratch);
+    ChooseMachineMove(g);
     g.b.LastMove = last;
     ShowSuggestions(g);
 }
@@ -104,6 +106,7 @@ static void SuggestMove(Game& g) {
 static void ShowJosekiStep(Game& g) {
     int16_t scratch = 0;
     g.sh.ShowJoseki = true;
+    if (!g.sh.JosekiLoaded) LoadJoseki(g);
     OpeningStep(g, scratch);
     g.sh.ShowJoseki = false;
 }
