@@ -20,8 +20,8 @@ void Put(Game& g, const std::vector<std::string>& names, PosState c) {
     }
 }
 
-// A sector line that no pass of this position would find, to tell whether the
-// Lines step ran (it blanks the table first).
+// A sector line that no pass of this position would find: every pass leaves
+// the table without it, whether its Lines step runs or not.
 LineRec StaleLine() {
     LineRec l;
     l.Owner = Black;
@@ -50,14 +50,23 @@ TEST(GameStage, CountsThePointsNoGroupClaims) {
 }
 
 TEST(GameStage, FirstPassOnTheEmptyBoardSkipsTheLinesStep) {
+    // The Lines step logs its count each time it runs.
+    std::string dir = FreshDir("GameStageFirstPass");
     TestGame tg;
+    ASSERT_TRUE(tg->files.GameLog.Rewrite(dir + "/GameLog.log"));
+    tg->LogOn = true;
     EXPECT_EQ(tg->an.Game_stage, 0);
     tg->an.SectorLines[1] = StaleLine();
     GoEnvir(*tg);
     EXPECT_EQ(tg->an.Game_stage, 361);
-    EXPECT_EQ(tg->an.SectorLines[1].Owner, Black) << "the Lines step ran on the first pass";
+    EXPECT_EQ(ReadFile(dir + "/GameLog.log").find("sector lines"), std::string::npos)
+        << "the Lines step ran on the first pass";
+    EXPECT_EQ(tg->an.SectorLines[1].Owner, 0) << "a skipped Lines step keeps no older line";
     GoEnvir(*tg);
-    EXPECT_EQ(tg->an.SectorLines[1].Owner, 0) << "the Lines step did not run on the second pass";
+    CloseGameLog(*tg);
+    EXPECT_NE(ReadFile(dir + "/GameLog.log").find("White sector lines:   0 found.\n"),
+              std::string::npos)
+        << "the Lines step did not run on the second pass";
     EXPECT_EQ(tg->an.Game_stage, 361);
 }
 
@@ -67,13 +76,21 @@ TEST(GameStage, LinesStepNeedsMoreThan80UnclaimedPoints) {
         bool runs;
     };
     for (Case c : {Case{80, false}, Case{81, true}, Case{0, false}}) {
+        // White has moved last; its stones D4 and D10 make one sector line.
         TestGame tg;
+        Put(*tg, {"D4", "D10"}, White);
         tg->an.Game_stage = c.stageBefore;
         tg->an.SectorLines[1] = StaleLine();
         GoEnvir(*tg);
-        EXPECT_EQ(tg->an.SectorLines[1].Owner == 0, c.runs)
-            << "Game_stage before the pass " << c.stageBefore;
-        EXPECT_EQ(tg->an.Game_stage, 361);
+        int lines = 0, found = 0;
+        for (int i = 1; i <= MaxSectorLines; ++i) {
+            const LineRec& l = tg->an.SectorLines[i];
+            if (l.Owner != 0) ++lines;
+            if (l.Owner == White && l.From == Pack(4, 4) && l.To == Pack(4, 10)) ++found;
+        }
+        EXPECT_EQ(found, c.runs ? 1 : 0) << "Game_stage before the pass " << c.stageBefore;
+        EXPECT_EQ(lines, found) << "the older line is gone, Game_stage before " << c.stageBefore;
+        EXPECT_EQ(tg->an.Game_stage, 350); // 2 stones and 9 edge-link vias claimed
     }
 }
 

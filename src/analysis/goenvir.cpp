@@ -2,6 +2,7 @@
 // groups and edge owners from the position, and counts the game stage.
 #include "analysis/goenvir.h"
 
+#include "analysis/approaches.h"
 #include "analysis/groups.h"
 #include "analysis/links.h"
 #include "analysis/sector_lines.h"
@@ -27,6 +28,9 @@ void GoEnvir(Game& g) {
     if (an.Game_stage > 80) {
         ShowProgress(g, "Lines   ");
         SectorLineStep(g);
+    } else {
+        // The lines of an older position may cross stones played since.
+        for (LineRec& l : an.SectorLines) l = LineRec{};
     }
     ShowProgress(g, "Safety  ");
     UnitSafety(g, an.BlackUnits, an.BlackUnitCount, an.BlackLinks, an.BlackLinkCount);
@@ -47,6 +51,7 @@ void GroupsStep(Game& g) {
             b.GroupMap(x, y) = Empty;
             b.GroupNumMap(x, y) = 0;
         }
+    ResetApproaches(g);
     FindRegions(g);
     BuildGroups(g, Black, an.BlackUnits, an.BlackUnitCount, an.BlackLinks, an.BlackLinkCount,
                 an.BlackGroups, an.BlackGroupCount);
