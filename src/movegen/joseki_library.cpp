@@ -1,16 +1,70 @@
-// The joseki library (being built).
+// The joseki library: JOSEKI.JOS read into memory once, and the decoding of
+// one stored line like a move line of a game record.
 #include "movegen/joseki_library.h"
 
+#include "platform/text_file.h"
+#include "records/game_log.h"
+#include "records/record_file.h"
 #include "shell/game.h"
 
 namespace go {
 
+namespace {
+constexpr int MissingMessageX = 30, MissingMessageY = 24;
+constexpr int MissingMessageMs = 3000;
+constexpr size_t DecodedLineLength = 80;
+constexpr char EndOfText = '\x1a'; // Ctrl-Z ends the text of a file
+} // namespace
+
+// Reads JOSEKI.JOS into the library, replacing any library read before.
 void LoadJoseki(Game& g) {
+    TextScreen& s = g.scr();
+    JosekiLibrary& lib = g.mv.Joseki;
+    s.GotoXY(1, 1);
+    s.WriteLn("Loading Joseki file");
+    lib.JosekiLines.assign(1, std::string());
+    lib.JosekiCount = 0;
+    TextFile f;
+    if (!f.Reset(g.plat.DataFilePath(JosekiFileName))) {
+        s.GotoXY(MissingMessageX, MissingMessageY);
+        s.Write("Can not find JOSEKI file");
+        g.plat.Delay(MissingMessageMs);
+        s.GotoXY(MissingMessageX, MissingMessageY);
+        s.Write(std::string(24, ' '));
+        return;
+    }
+    while (!f.Eof()) {
+        std::string line = f.ReadLine(JosekiLineLength);
+        const size_t end = line.find(EndOfText);
+        if (end == 0) break;
+        if (lib.JosekiCount >= MaxJosekiLines) {
+            LogLine(g, "LoadJoseki: JOSEKI.JOS has more than " + std::to_string(MaxJosekiLines) +
+                           " lines; the lines past " + std::to_string(MaxJosekiLines) +
+                           " are not read.");
+            break;
+        }
+        if (end != std::string::npos) line.resize(end);
+        lib.JosekiLines.push_back(line);
+        ++lib.JosekiCount;
+        if (end != std::string::npos) break;
+    }
+    f.Close();
     g.sh.JosekiLoaded = true;
 }
 
-void ReadJosekiLine(const Game&, int, MoveRec&, int16_t& x, int16_t&, std::string&) {
-    x = 0;
+// Decodes stored line n as a move line; a line that holds no readable move
+// (too short, a move number or row not made of digits) or whose column letter
+// is "X" or "x" gives x = 0 and so ends the list it is in.
+void ReadJosekiLine(const Game& g, int n, MoveRec& r, int16_t& x, int16_t& y,
+                    std::string& comment) {
+    const JosekiLibrary& lib = g.mv.Joseki;
+    if (n < 1 || n > lib.JosekiCount || n >= static_cast<int>(lib.JosekiLines.size())) {
+        x = 0;
+        return;
+    }
+    const std::string& line = lib.JosekiLines[static_cast<size_t>(n)];
+    DecodeMoveLine(line.substr(0, DecodedLineLength), r, x, y, comment);
+    if (r.ColCh == 'x') x = 0;
 }
 
 } // namespace go

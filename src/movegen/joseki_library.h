@@ -2,6 +2,7 @@
 // one stored line like a move line of a game record.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,9 +12,16 @@ namespace go {
 
 struct Game;
 
+constexpr const char* JosekiFileName = "JOSEKI.JOS";
+// A stored line keeps at most this many characters; the rest is skipped.
+constexpr size_t JosekiLineLength = 255;
+
+// Reads JOSEKI.JOS (the current directory first, then beside the program)
+// into g.mv.Joseki; lines past MaxJosekiLines are not stored.
 void LoadJoseki(Game& g);
-// Decodes stored line n; x = 0 is the end signal (past the library, or a
-// line whose column letter is "X").
+// Decodes stored line n; x = 0 is the end signal (past the library, a line
+// whose column letter is "X" or "x", or a line that cannot be read as a move:
+// shorter than 8 characters, or a move number or row not made of digits).
 void ReadJosekiLine(const Game& g, int n, MoveRec& r, int16_t& x, int16_t& y, std::string& comment);
 
 } // namespace go

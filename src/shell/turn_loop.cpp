@@ -8,6 +8,7 @@
 #include "display/keys.h"
 #include "display/status_panel.h"
 #include "movegen/influence.h"
+#include "movegen/joseki_library.h"
 #include "records/game_log.h"
 #include "records/record_file.h"
 #include "shell/clocks.h"
@@ -238,8 +239,7 @@ static bool HandToMachine(Game& g) {
     if (g.plat.KeyPressed()) ch = ReadKeypad(g);
     s.ClrEol();
     if (ch == key::Escape) return false;
-    // The joseki library is read by the opening step's loader when it is
-    // needed; JosekiLoaded tells it whether that has happened.
+    if (!g.sh.JosekiLoaded) LoadJoseki(g);
     g.sh.MachineMovePending = true;
     return true;
 }
