@@ -19,7 +19,9 @@
 #include <thread>
 
 #include "platform/cp437.h"
+#include "platform/pc_palette.h"
 #include "platform/signals.h"
+#include "platform/window_size.h"
 
 #ifndef GOGAME_DATA_DIR
 #define GOGAME_DATA_DIR "/usr/local/share/gogame"
@@ -44,13 +46,40 @@ constexpr short PcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR
 
 // Gives the colour pair of a PC attribute: one pair per background and
 // foreground, the bright foregrounds shown bold where only 8 colours exist.
-short PairFor(uint8_t attr, bool sixteenColours) {
+short PairFor(uint8_t attr, ColourMode mode) {
     int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
-    if (sixteenColours) return static_cast<short>(1 + bg * 16 + fg);
+    if (mode == ColourMode::None) return 0;
+    if (mode != ColourMode::Eight) return static_cast<short>(1 + bg * 16 + fg);
     int pair = 1 + bg * 8 + (fg & 7);
     return static_cast<short>(pair < COLOR_PAIRS ? pair : 0);
 }
+
+// Gives the terminal colour that shows PC colour c in the given mode.
+int TerminalColour(int c, ColourMode mode) {
+    switch (mode) {
+    case ColourMode::Pc256:
+        return PcTo256(c);
+    case ColourMode::PcDirect: {
+        // Values below 0x10000 would be read as palette numbers; a red of 1
+        // in place of 0 cannot be seen.
+        uint32_t rgb = PcRgb[static_cast<size_t>(c & 0x0F)];
+        return static_cast<int>(rgb < 0x10000 ? rgb | 0x10000 : rgb);
+    }
+    case ColourMode::Sixteen:
+        return PcToCurses[c & 7] + ((c & 8) ? 8 : 0);
+    default:
+        return PcToCurses[c & 7];
+    }
+}
 } // namespace
+
+ColourMode ChooseColourMode(bool hasColours, int colours, int pairs, bool ownPalette) {
+    constexpr int DirectColours = 0x1000000, PairsNeeded = 1 + 8 * 16;
+    if (!hasColours || colours < 8) return ColourMode::None;
+    if (colours < 16 || pairs < PairsNeeded) return ColourMode::Eight;
+    if (ownPalette || colours < 256) return ColourMode::Sixteen;
+    return colours >= DirectColours ? ColourMode::PcDirect : ColourMode::Pc256;
+}
 
 void RestoreTerminal() {
     if (cursesActive) {
@@ -59,7 +88,7 @@ void RestoreTerminal() {
     }
 }
 
-TerminalPlatform::TerminalPlatform() {
+TerminalPlatform::TerminalPlatform(bool ownPalette) {
     std::setlocale(LC_ALL, "");
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw FatalError("the game needs a terminal; use --headless to run it from a script");
@@ -76,17 +105,7 @@ TerminalPlatform::TerminalPlatform() {
     keypad(stdscr, TRUE);
     nonl();
     set_escdelay(25);
-    if (has_colors()) {
-        start_color();
-        sixteenColours_ = COLORS >= 16 && COLOR_PAIRS >= 129;
-        for (int bg = 0; bg < 8; ++bg) {
-            for (int fg = 0; fg < (sixteenColours_ ? 16 : 8); ++fg) {
-                short f = static_cast<short>(PcToCurses[fg & 7] + ((fg & 8) ? 8 : 0));
-                short pair = static_cast<short>(1 + bg * (sixteenColours_ ? 16 : 8) + fg);
-                if (pair < COLOR_PAIRS) init_pair(pair, f, PcToCurses[bg]);
-            }
-        }
-    }
+    SetUpColours(ownPalette);
     hasBlink_ = (termattrs() & A_BLINK) != 0;
     InstallSignalHandlers();
     srand(static_cast<unsigned>(time(nullptr)));
@@ -97,6 +116,24 @@ TerminalPlatform::~TerminalPlatform() {
     RestoreTerminal();
 }
 
+// Makes one colour pair per PC background and foreground.  The terminal's
+// colour definitions are never changed, so other programs keep theirs.
+void TerminalPlatform::SetUpColours(bool ownPalette) {
+    if (!has_colors()) return;
+    start_color();
+    colours_ = ChooseColourMode(true, COLORS, COLOR_PAIRS, ownPalette);
+    if (colours_ == ColourMode::None) return;
+    int fgCount = colours_ == ColourMode::Eight ? 8 : 16;
+    for (int bg = 0; bg < 8; ++bg) {
+        for (int fg = 0; fg < fgCount; ++fg) {
+            int pair = 1 + bg * fgCount + fg;
+            if (pair < COLOR_PAIRS)
+                init_extended_pair(pair, TerminalColour(fg, colours_),
+                                   TerminalColour(bg, colours_));
+        }
+    }
+}
+
 void TerminalPlatform::Render(bool force) {
     if (!cursesActive) return;
     if (!force && shownVersion_ == screen_.Version()) {
@@ -105,9 +142,9 @@ void TerminalPlatform::Render(bool force) {
         return;
     }
     shownVersion_ = screen_.Version();
-    if (LINES < ScreenRows || COLS < ScreenCols) {
+    if (!WindowFits(COLS, LINES)) {
         erase();
-        mvaddstr(0, 0, "Please make this window at least 80 columns by 25 lines.");
+        mvaddstr(0, 0, SmallWindowRequest);
         refresh();
         return;
     }
@@ -115,12 +152,12 @@ void TerminalPlatform::Render(bool force) {
         for (int c = 1; c <= ScreenCols; ++c) {
             const Cell& cell = screen_.At(c, r);
             attr_t a = A_NORMAL;
-            if (!sixteenColours_ && (cell.attr & 0x08)) a |= A_BOLD;
+            if (colours_ == ColourMode::Eight && (cell.attr & 0x08)) a |= A_BOLD;
             if (cell.attr & 0x80) a |= hasBlink_ ? A_BLINK : A_REVERSE;
             wchar_t wc[2] = {static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp437ToUnicode(cell.ch)),
                              0};
             cchar_t cc;
-            setcchar(&cc, wc, a, has_colors() ? PairFor(cell.attr, sixteenColours_) : 0, nullptr);
+            setcchar(&cc, wc, a, PairFor(cell.attr, colours_), nullptr);
             mvadd_wch(r - 1, c - 1, &cc);
         }
     }
@@ -137,6 +174,13 @@ bool TerminalPlatform::Poll(int timeoutMs) {
     wint_t ch;
     int rc = get_wch(&ch);
     if (rc == ERR) return false;
+    if (rc == KEY_CODE_YES && ch == KEY_RESIZE) {
+        Render(true);
+        return false;
+    }
+    // Behind the request for a larger window nobody sees what a key would do;
+    // only Ctrl-C still counts.
+    if (!WindowFits(COLS, LINES) && !(rc == OK && ch == 3)) return false;
     auto ext = [&](int code) {
         keys_.push_back(0);
         keys_.push_back(code);
@@ -186,9 +230,6 @@ bool TerminalPlatform::Poll(int timeoutMs) {
         case KEY_BACKSPACE:
             keys_.push_back(key::Backspace);
             break;
-        case KEY_RESIZE:
-            Render(true);
-            return false;
         default:
             if (ch >= KEY_F(1) && ch <= KEY_F(10))
                 ext(key::F1 + static_cast<int>(ch - KEY_F(1)));

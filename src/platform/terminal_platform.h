@@ -1,6 +1,6 @@
-// The terminal backend: the cell buffer shown through ncursesw, PC key codes
-// made from curses keys, the real clock, the terminal bell.  Only this module
-// includes curses.
+// The terminal backend: the cell buffer shown through ncursesw in the PC's
+// colours, PC key codes made from curses keys, the real clock, the terminal
+// bell.  Only this module includes curses.
 #pragma once
 
 #include <deque>
@@ -9,9 +9,20 @@
 
 namespace go {
 
+// How the 16 PC colours reach the terminal.
+enum class ColourMode {
+    None,     // no colours: the cells in the terminal's default colours
+    Eight,    // 8 colours: bright foregrounds shown bold
+    Sixteen,  // the terminal's own 16 colours (its theme)
+    Pc256,    // the fixed 256-colour entries nearest to the PC palette
+    PcDirect, // the PC palette's exact RGB values on a direct-colour terminal
+};
+
 class TerminalPlatform : public Platform {
   public:
-    TerminalPlatform();
+    // With ownPalette the terminal's own 16 colours are used even where the
+    // PC palette could be shown.
+    explicit TerminalPlatform(bool ownPalette = false);
     ~TerminalPlatform() override;
 
     int ReadKey() override;
@@ -28,11 +39,16 @@ class TerminalPlatform : public Platform {
     // Reads from curses into the key queue; returns false when nothing came.
     bool Poll(int timeoutMs);
     void Render(bool force);
+    void SetUpColours(bool ownPalette);
     std::deque<int> keys_;
     uint64_t shownVersion_ = ~0ull;
-    bool hasBlink_ = true;        // else blink is shown as reverse video
-    bool sixteenColours_ = false; // else bright colours are shown bold
+    bool hasBlink_ = true; // else blink is shown as reverse video
+    ColourMode colours_ = ColourMode::None;
 };
+
+// Chooses how the PC colours are shown on a terminal with the given numbers
+// of colours and colour pairs.
+ColourMode ChooseColourMode(bool hasColours, int colours, int pairs, bool ownPalette);
 
 // Puts the terminal back as it was; safe to call more than once and from
 // the fatal-signal handler.
