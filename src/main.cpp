@@ -9,6 +9,7 @@
 
 #include "analysis/analyse_report.h"
 #include "platform/headless_platform.h"
+#include "platform/screen_html.h"
 #include "platform/terminal_platform.h"
 #include "shell/game.h"
 #include "shell/stages.h"
@@ -20,8 +21,12 @@ constexpr const char* Version = "gogame 0.1.0";
 void Usage(std::FILE* out) {
     std::fprintf(out,
                  "Usage: gogame                play Go in this terminal (80 x 25 or larger)\n"
+                 "       gogame --terminal-colours\n"
+                 "                             the same in the terminal's own 16 colours (its\n"
+                 "                             theme) in place of the PC's palette\n"
                  "       gogame --headless [--seed N] [--clock HH:MM:SS] [--date YYYY-MM-DD]\n"
                  "                         [--dump-colours] [--max-virtual-ms N]\n"
+                 "                         [--dump-html FILE]\n"
                  "                         (--keys SCRIPT | --keys-file FILE)\n"
                  "                             run on an in-memory screen with scripted keys\n"
                  "       gogame --analyse FILE.GAM [--move N]\n"
@@ -78,7 +83,7 @@ int Fail(const std::string& msg) {
 
 int Headless(int argc, char** argv) {
     go::HeadlessOptions opts;
-    std::string script;
+    std::string script, htmlPath;
     bool haveScript = false;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
@@ -94,6 +99,8 @@ int Headless(int argc, char** argv) {
             if (!ParseClock(v, opts.clockMs)) return Fail("bad --clock " + v);
         } else if (a == "--date" && value(v)) {
             if (!ParseDate(v, opts.date)) return Fail("bad --date " + v);
+        } else if (a == "--dump-html" && value(v)) {
+            htmlPath = v;
         } else if (a == "--dump-colours") {
             opts.dumpColours = true;
         } else if (a == "--max-virtual-ms" && value(v)) {
@@ -123,13 +130,15 @@ int Headless(int argc, char** argv) {
     auto g = std::make_unique<go::Game>(plat);
     int code = RunOn(plat, *g);
     plat.DumpScreen();
+    if (!htmlPath.empty() && !go::WriteScreenHtml(plat.Screen(), htmlPath))
+        return Fail("cannot write " + htmlPath);
     return code;
 }
 
-int Terminal() {
+int Terminal(bool ownPalette) {
     int code;
     try {
-        go::TerminalPlatform plat;
+        go::TerminalPlatform plat(ownPalette);
         auto g = std::make_unique<go::Game>(plat);
         code = RunOn(plat, *g);
     } catch (const go::FatalError& e) {
@@ -150,6 +159,7 @@ int main(int argc, char** argv) {
             Usage(stdout);
             return 0;
         }
+        if (a == "--terminal-colours" && argc == 2) return Terminal(true);
         if (a == "--version") {
             std::printf("%s\n", Version);
             return 0;
@@ -171,5 +181,5 @@ int main(int argc, char** argv) {
         Usage(stderr);
         return 2;
     }
-    return Terminal();
+    return Terminal(false);
 }

@@ -7,8 +7,21 @@
 
 #include "platform/cp437.h"
 #include "platform/signals.h"
+#include "platform/window_size.h"
 
 namespace go {
+
+// Reads "window:COLSxROWS", a new size of the window, into a Window token.
+static bool ParseWindowSize(const std::string& name, ScriptToken& t) {
+    int cols = 0, rows = 0;
+    char tail = 0;
+    if (std::sscanf(name.c_str(), "window:%dx%d%c", &cols, &rows, &tail) != 2) return false;
+    if (cols < 1 || rows < 1 || cols > 1000 || rows > 1000) return false;
+    t.kind = ScriptToken::Window;
+    t.cols = cols;
+    t.rows = rows;
+    return true;
+}
 
 std::deque<ScriptToken> ParseKeyScript(const std::string& script) {
     static const std::map<std::string, std::pair<int, bool>> names = {
@@ -54,6 +67,8 @@ std::deque<ScriptToken> ParseKeyScript(const std::string& script) {
         } else if (name.rfind("after:", 0) == 0 && name.size() > 6 &&
                    name.find_first_not_of("0123456789", 6) == std::string::npos) {
             after = std::stol(name.substr(6));
+        } else if (ScriptToken w; ParseWindowSize(name, w)) {
+            push(w);
         } else if (name == "raise:TERM" || name == "raise:HUP" || name == "raise:INT") {
             int s = name == "raise:TERM" ? SIGTERM : name == "raise:HUP" ? SIGHUP : SIGINT;
             push({ScriptToken::Raise, 0, false, s, -1});
@@ -76,13 +91,25 @@ void HeadlessPlatform::RunTimedEvents(long upTo) {
         ScriptToken t = script_.front();
         script_.pop_front();
         if (DueTime(t) > nowMs_) nowMs_ = DueTime(t);
-        if (t.kind == ScriptToken::Dump) {
-            DumpScreen();
-        } else {
-            std::raise(t.signo);
-            CheckSignals();
-        }
+        RunEvent(t);
     }
+}
+
+void HeadlessPlatform::RunEvent(const ScriptToken& t) {
+    if (t.kind == ScriptToken::Dump) {
+        DumpScreen();
+    } else if (t.kind == ScriptToken::Window) {
+        windowCols_ = t.cols;
+        windowRows_ = t.rows;
+    } else {
+        std::raise(t.signo);
+        CheckSignals();
+    }
+}
+
+void HeadlessPlatform::DropKey() {
+    script_.pop_front();
+    lastReadMs_ = nowMs_;
 }
 
 void HeadlessPlatform::AdvanceTo(long t) {
@@ -110,16 +137,16 @@ int HeadlessPlatform::ReadKey() {
             AdvanceTo(due);
             continue; // timed events before it may have run
         }
+        if (t.kind != ScriptToken::Key) {
+            script_.pop_front();
+            RunEvent(t);
+            continue;
+        }
+        if (!WindowFits(windowCols_, windowRows_)) {
+            DropKey();
+            continue;
+        }
         script_.pop_front();
-        if (t.kind == ScriptToken::Dump) {
-            DumpScreen();
-            continue;
-        }
-        if (t.kind == ScriptToken::Raise) {
-            std::raise(t.signo);
-            CheckSignals();
-            continue;
-        }
         lastReadMs_ = nowMs_;
         if (t.extended) {
             pendingSecond_ = t.code;
@@ -132,10 +159,14 @@ int HeadlessPlatform::ReadKey() {
 bool HeadlessPlatform::KeyPressed() {
     CheckSignals();
     if (pendingSecond_ >= 0) return true;
-    RunTimedEvents(nowMs_);
-    if (script_.empty()) return false;
-    const ScriptToken& t = script_.front();
-    return t.kind == ScriptToken::Key && t.afterMs >= 0 && DueTime(t) <= nowMs_;
+    for (;;) {
+        RunTimedEvents(nowMs_);
+        if (script_.empty()) return false;
+        const ScriptToken& t = script_.front();
+        bool typed = t.kind == ScriptToken::Key && t.afterMs >= 0 && DueTime(t) <= nowMs_;
+        if (!typed || WindowFits(windowCols_, windowRows_)) return typed;
+        DropKey();
+    }
 }
 
 void HeadlessPlatform::Delay(int ms) {

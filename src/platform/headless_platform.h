@@ -13,11 +13,13 @@
 namespace go {
 
 struct ScriptToken {
-    enum Kind { Key, Dump, Raise } kind = Key;
+    enum Kind { Key, Dump, Raise, Window } kind = Key;
     int code = 0; // the key code, or the second code of an extended key
     bool extended = false;
     int signo = 0;     // for Raise
     long afterMs = -1; // <after:MS> before this token; -1 when none
+    int cols = 0;      // for Window: the new size of the window
+    int rows = 0;
 };
 
 struct ScriptError : std::runtime_error {
@@ -57,12 +59,18 @@ class HeadlessPlatform : public Platform {
         return t.afterMs >= 0 ? lastReadMs_ + t.afterMs : nowMs_;
     }
     void RunTimedEvents(long upTo);
+    // Acts on a token that is not a key: a dump, a signal or a new window size.
+    void RunEvent(const ScriptToken& t);
+    // Drops the key at the front of the script, typed behind the request for
+    // a larger window.
+    void DropKey();
 
     std::deque<ScriptToken> script_;
     HeadlessOptions opts_;
     long nowMs_ = 0;
     long lastReadMs_ = 0;
     int pendingSecond_ = -1;
+    int windowCols_ = ScreenCols, windowRows_ = ScreenRows;
 };
 
 } // namespace go
