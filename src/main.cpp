@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/analyse_report.h"
+#include "movegen/machine_bench.h"
 #include "platform/headless_platform.h"
 #include "platform/screen_html.h"
 #include "platform/terminal_platform.h"
@@ -31,7 +32,7 @@ void Usage(std::FILE* out) {
                  "                             run on an in-memory screen with scripted keys\n"
                  "       gogame --analyse FILE.GAM [--move N]\n"
                  "                             print the analysis tables of a stored game\n"
-                 "       gogame --bench        time the analysis pass on fixed positions\n"
+                 "       gogame --bench [DIR]  time the machine move on fixed positions\n"
                  "       gogame --help | --version\n"
                  "\n"
                  "The game reads MESSAGE.TXT, JOSEKI.JOS and GAME.LST and writes GameLog.log,\n"
@@ -177,7 +178,11 @@ int main(int argc, char** argv) {
             int moves = argc == 5 ? std::atoi(argv[4]) : -1;
             return go::RunAnalyse(argv[2], moves);
         }
-        if (a == "--bench") return go::RunBench();
+        if (a == "--bench") {
+            if (argc > 3) return Fail("usage: gogame --bench [DIR]");
+            if (argc == 2 && go::RunBench() != 0) return 1;
+            return go::RunMachineBench(argc == 3 ? argv[2] : "");
+        }
         Usage(stderr);
         return 2;
     }

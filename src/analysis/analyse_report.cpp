@@ -117,7 +117,23 @@ struct BenchPosition {
     int moves = 0;
 };
 
-// Returns the folders of sample games beside the program.
+
+// Sets a game to the position of a bench entry.
+bool SetUpBenchPosition(Game& g, const BenchPosition& p) {
+    NewAnalysisGame(g);
+    if (!p.path.empty()) {
+        int played = 0;
+        std::string error;
+        return PlayStoredGame(g, p.path, p.moves, played, error);
+    }
+    std::mt19937 rng(p.seed);
+    for (int i = 0; i < p.moves; ++i) PlayRandomMove(g, rng, false);
+    return true;
+}
+
+} // namespace
+
+// Returns the shipped sample games beside the program, sorted by name.
 std::vector<std::filesystem::path> SampleGameFiles() {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
@@ -138,21 +154,6 @@ std::vector<std::filesystem::path> SampleGameFiles() {
     std::sort(files.begin(), files.end());
     return files;
 }
-
-// Sets a game to the position of a bench entry.
-bool SetUpBenchPosition(Game& g, const BenchPosition& p) {
-    NewAnalysisGame(g);
-    if (!p.path.empty()) {
-        int played = 0;
-        std::string error;
-        return PlayStoredGame(g, p.path, p.moves, played, error);
-    }
-    std::mt19937 rng(p.seed);
-    for (int i = 0; i < p.moves; ++i) PlayRandomMove(g, rng, false);
-    return true;
-}
-
-} // namespace
 
 // Sets up a game as a new game starts: empty board, Black to move.
 void NewAnalysisGame(Game& g) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace go {
 
@@ -14,6 +16,8 @@ struct Game;
 int RunAnalyse(const std::string& file, int moves);
 int RunBench();
 
+// The shipped sample games beside the program (data/gam), sorted by name.
+std::vector<std::filesystem::path> SampleGameFiles();
 // Sets up a game as a new game starts: empty board, Black to move.
 void NewAnalysisGame(Game& g);
 // Replays the first moves of a stored game (all when moves < 0) as the turn

@@ -131,6 +131,19 @@ void TryCandidates(Game& g) {
     }
 }
 
+// Gives the slot of the candidate whose merit is strictly above passing and
+// every lower slot; 0 (passing) when none is.
+int BestCandidate(const Game& g) {
+    int best = 0;
+    int16_t bestMerit = g.mv.CandMerit[0];
+    for (int k = 1; k <= CandidateCount; ++k)
+        if (g.mv.CandMerit[k] > bestMerit) {
+            best = k;
+            bestMerit = g.mv.CandMerit[k];
+        }
+    return best;
+}
+
 // Runs the analysis and the move generators, in their fixed order.
 static void RunGenerators(Game& g) {
     AnalysisState& an = g.an;
@@ -209,13 +222,7 @@ void MachineMove(Game& g, int16_t& choiceCode) {
         DrawMeritBoard(g, b.MeritMap, "Making move             ");
     }
 
-    int best = 0;
-    int16_t bestMerit = mv.CandMerit[0];
-    for (int k = 1; k <= CandidateCount; ++k)
-        if (mv.CandMerit[k] > bestMerit) {
-            best = k;
-            bestMerit = mv.CandMerit[k];
-        }
+    const int best = BestCandidate(g);
     if (g.LogOn)
         LogLine(g, " Pass merit: " + std::to_string(mv.CandMerit[0]) +
                        "   Move merit: " + std::to_string(mv.CandMerit[best]));

@@ -13,6 +13,8 @@ struct Game;
 void InitMerit(Game& g, IntMap& merit);
 void PickCandidates(Game& g, const IntMap& merit);
 void TryCandidates(Game& g);
+// The slot of the chosen candidate; 0 is passing.
+int BestCandidate(const Game& g);
 int16_t Evaluate(Game& g, Colour side);
 void SavePosition(Game& g);
 void RestorePosition(Game& g);

@@ -5,11 +5,16 @@
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <vector>
 
 #include "platform/signals.h"
+
+#ifndef GOGAME_DATA_DIR
+#define GOGAME_DATA_DIR "/usr/local/share/gogame"
+#endif
 
 namespace go {
 
@@ -101,6 +106,30 @@ std::string ResolvePath(const std::string& name) {
     }
     if (!n.empty() && n.back() == '/') out += "/";
     return out;
+}
+
+#ifndef GOGAME_DATA_DIR
+#define GOGAME_DATA_DIR "/usr/local/share/gogame"
+#endif
+
+// Looks for a data file in the current directory, then beside the program.
+std::string ProgramDataPath(const std::string& name) {
+    std::string here = ResolvePath(name);
+    if (Exists(here)) return here;
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n > 0) {
+        buf[n] = 0;
+        std::string dir(buf);
+        dir = dir.substr(0, dir.rfind('/'));
+        for (const std::string& d : {dir, dir + "/../data", dir + "/../share/gogame"}) {
+            std::string p = ResolvePath(d + "/" + name);
+            if (Exists(p)) return p;
+        }
+    }
+    std::string p = ResolvePath(std::string(GOGAME_DATA_DIR) + "/" + name);
+    if (Exists(p)) return p;
+    return here;
 }
 
 } // namespace go

@@ -93,5 +93,9 @@ class Platform {
 // each part of the path that does not exist as written is matched against the
 // directory's entries without regard to letter case.
 std::string ResolvePath(const std::string& name);
+// The path of a data file supplied beside the program: the current directory
+// first, then the program's folder, ../data, ../share/gogame and the install
+// prefix's data folder; the current directory's path when none has it.
+std::string ProgramDataPath(const std::string& name);
 
 } // namespace go

@@ -23,10 +23,6 @@
 #include "platform/signals.h"
 #include "platform/window_size.h"
 
-#ifndef GOGAME_DATA_DIR
-#define GOGAME_DATA_DIR "/usr/local/share/gogame"
-#endif
-
 namespace go {
 
 namespace {
@@ -318,23 +314,7 @@ void TerminalPlatform::Tone(int, int ms) {
 }
 
 std::string TerminalPlatform::DataFilePath(const std::string& name) {
-    std::string here = ResolvePath(name);
-    struct stat st;
-    if (::stat(here.c_str(), &st) == 0) return here;
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n > 0) {
-        buf[n] = 0;
-        std::string dir(buf);
-        dir = dir.substr(0, dir.rfind('/'));
-        for (const std::string& d : {dir, dir + "/../data", dir + "/../share/gogame"}) {
-            std::string p = ResolvePath(d + "/" + name);
-            if (::stat(p.c_str(), &st) == 0) return p;
-        }
-    }
-    std::string p = ResolvePath(std::string(GOGAME_DATA_DIR) + "/" + name);
-    if (::stat(p.c_str(), &st) == 0) return p;
-    return here;
+    return ProgramDataPath(name);
 }
 
 } // namespace go

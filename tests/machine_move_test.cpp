@@ -1,0 +1,168 @@
+// The machine move's driver: base merits, the two calls around the opening,
+// the evaluation, the choice against passing and the snapshot that every
+// trial is undone with.
+#include <gtest/gtest.h>
+
+#include "analysis/analyse_report.h"
+#include "analysis/goenvir.h"
+#include "board/rules.h"
+#include "movegen/machine_move.h"
+#include "shell/stages.h"
+#include "test_support.h"
+
+namespace go::test {
+namespace {
+
+// Base merits: 1 on the edge, 6 on lines 2 to 4, 3 in the centre square, 0
+// on stones.
+TEST(MachineMove, BaseMerits) {
+    TestGame tg;
+    Game& g = *tg;
+    SetDiagram(g, {"....", "....", ".X..", "...."}); // a stone at B2
+    InitMerit(g, g.b.MeritMap);
+    const struct {
+        const char* point;
+        int merit;
+    } cases[] = {{"A1", 1},  {"A10", 1}, {"T19", 1}, {"K1", 1},  {"B3", 6},  {"D4", 6},
+                 {"D10", 6}, {"E5", 3},  {"K10", 3}, {"P15", 3}, {"Q15", 6}, {"B2", 0}};
+    for (const auto& c : cases) {
+        const Point p = P(c.point);
+        EXPECT_EQ(g.b.MeritMap(p.X, p.Y), c.merit) << c.point;
+    }
+}
+
+// While the opening lasts the first call only prepares: snapshot, base
+// merits, and 2 to ask for the opening step.
+TEST(MachineMove, FirstCallOfTheOpeningAsksForTheOpeningStep) {
+    TestGame tg;
+    Game& g = *tg;
+    int16_t code = 0;
+    MachineMove(g, code);
+    EXPECT_EQ(code, 2);
+    EXPECT_TRUE(g.sh.Beginning);
+    EXPECT_EQ(g.an.Game_stage, 0); // no analysis pass yet
+    EXPECT_EQ(g.b.MeritMap(4, 4), 6);
+    EXPECT_EQ(g.b.MeritMap(10, 10), 3);
+    OpeningStep(g, code);
+    EXPECT_EQ(code, 1);
+    MachineMove(g, code);
+    EXPECT_EQ(code, 1);
+    EXPECT_FALSE(g.sh.Beginning);
+    EXPECT_EQ(g.an.Game_stage, 361);
+    // The opening's corner points win on an empty board.
+    int16_t x = 0, y = 0;
+    Colour c = 0;
+    ReadMoveRec(g.b, g.b.LastMove, x, y, c);
+    EXPECT_TRUE(std::min<int>(x, 20 - x) <= 4 && std::min<int>(y, 20 - y) <= 4 && x > 0)
+        << g.b.LastMove.Text;
+}
+
+// The choice: strictly above passing, the lower slot on equal merits.
+TEST(MachineMove, ChoiceAgainstPassing) {
+    TestGame tg;
+    Game& g = *tg;
+    const struct {
+        std::array<int16_t, 6> merit;
+        int best;
+    } cases[] = {
+        {{5, 5, 5, 5, 5, 5}, 0},                           // equal to passing: pass
+        {{5, 7, 9, 9, 2, 1}, 2},                           // equal best: the lower slot
+        {{-3, -30000, -30000, -30000, -30000, -30000}, 0}, // all illegal
+        {{-40, 0, -30000, 0, 0, 0}, 1}, // behind: an untried legal point beats passing
+    };
+    for (const auto& c : cases) {
+        for (int k = 0; k <= 5; ++k) g.mv.CandMerit[k] = c.merit[k];
+        EXPECT_EQ(BestCandidate(g), c.best);
+    }
+}
+
+// The territory term is a tenth of the influence count in the opening,
+// truncated toward zero, from the side's view; the unit counts are added.
+TEST(MachineMove, EvaluateDampsInfluenceInTheOpening) {
+    TestGame tg;
+    Game& g = *tg;
+    SetDiagram(g, {"..........", "..........", "..........", "..........", "..........",
+                   "..........", "..........", "..........", "..........", ".........X",
+                   "..........", "..........", "..........", "..........", "..........",
+                   "..........", "..........", "..........", ".........."}); // K10
+    g.an.BlackUnitCount = 3;
+    g.an.WhiteUnitCount = 1;
+    EXPECT_EQ(Evaluate(g, Black), 21 / 10 + 2);
+    EXPECT_EQ(Evaluate(g, White), -2 - 2); // -21 div 10 is -2
+    g.sh.Sides_done = true;
+    EXPECT_EQ(Evaluate(g, Black), 21 + 2);
+    EXPECT_EQ(Evaluate(g, White), -21 - 2);
+}
+
+// Candidates that cannot be played get -30000; empty slots are no points.
+TEST(MachineMove, IllegalCandidatesNeverWin) {
+    TestGame tg;
+    Game& g = *tg;
+    SetDiagram(g, {"X.", ".X"}); // A2 and B1 Black: A1 is suicide for White
+    g.b.SideToMove = White;
+    g.b.Opponent = Black;
+    SavePosition(g);
+    g.mv.CandX = {};
+    g.mv.CandY = {};
+    g.mv.CandX[1] = 1, g.mv.CandY[1] = 1; // suicide
+    g.mv.CandX[2] = 1, g.mv.CandY[2] = 2; // occupied
+    TryCandidates(g);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.mv.CandMerit[k], -30000) << k;
+    EXPECT_EQ(BestCandidate(g), 0);
+}
+
+// Escape during the look-ahead ends the trials: untried legal candidates
+// keep 0, untried illegal ones get -30000 so that the commit never refuses
+// the machine's choice.
+TEST(MachineMove, EscapeLeavesUntriedCandidatesSafe) {
+    TestGame tg("<after:0><Esc>"); // a key that is waiting when the poll comes
+    Game& g = *tg;
+    SetDiagram(g, {"X.", ".X"});
+    g.b.SideToMove = White;
+    g.b.Opponent = Black;
+    SavePosition(g);
+    g.mv.CandX = {0, 10, 1, 12, 0, 0};
+    g.mv.CandY = {0, 10, 1, 12, 0, 0};
+    g.mv.CandScore = {0, 50, 50, 50, 0, 0};
+    TryCandidates(g);
+    EXPECT_NE(g.mv.CandMerit[1], 0);      // tried
+    EXPECT_EQ(g.mv.CandMerit[2], -30000); // untried, suicide
+    EXPECT_EQ(g.mv.CandMerit[3], 0);      // untried, legal
+    EXPECT_EQ(g.mv.CandMerit[4], -30000); // untried, empty slot
+}
+
+// A whole machine move leaves the position exactly as it found it, and its
+// point is a legal one.
+TEST(MachineMove, LeavesThePositionAsItWas) {
+    InFreshDir here("machine-snapshot");
+    TestGame tg;
+    Game& g = *tg;
+    int played = 0;
+    std::string error;
+    NewAnalysisGame(g);
+    ASSERT_TRUE(PlayStoredGame(g, std::string(GOGAME_SOURCE_DIR) + "/data/gam/KOFIGHT.GAM", 90,
+                               played, error))
+        << error;
+    GoEnvir(g);
+    const BoardState before = g.b;
+    ChooseMachineMove(g);
+    EXPECT_EQ(g.b.BanMap, before.BanMap);
+    EXPECT_EQ(g.b.UnitMap, before.UnitMap);
+    EXPECT_EQ(g.b.BlackMoveNo, before.BlackMoveNo);
+    EXPECT_EQ(g.b.WhiteMoveNo, before.WhiteMoveNo);
+    EXPECT_EQ(g.b.MoveNum, before.MoveNum);
+    EXPECT_EQ(g.b.CapByBlack, before.CapByBlack);
+    EXPECT_EQ(g.b.CapByWhite, before.CapByWhite);
+    EXPECT_EQ(g.b.CapCount, before.CapCount);
+    for (int i = 1; i <= CaptureRingSize; ++i) {
+        EXPECT_EQ(g.b.Captures[i].Move, before.Captures[i].Move);
+        EXPECT_EQ(g.b.Captures[i].Pos, before.Captures[i].Pos);
+    }
+    int16_t x = 0, y = 0;
+    Colour c = 0;
+    ReadMoveRec(g.b, g.b.LastMove, x, y, c);
+    if (x != 0) EXPECT_TRUE(LegalMove(g, x, y)) << g.b.LastMove.Text;
+}
+
+} // namespace
+} // namespace go::test
