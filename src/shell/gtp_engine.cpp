@@ -1,0 +1,258 @@
+// The GTP engine's procedures: moves through the console's commit step and
+// bookkeeping, the machine move, take-back, handicap, the area count and the
+// queries that must leave the game as it was.
+#include "shell/gtp_engine.h"
+
+#include <array>
+#include <cstdio>
+
+#include "analysis/analyse_report.h"
+#include "movegen/influence.h"
+#include "movegen/joseki_library.h"
+#include "movegen/machine_move.h"
+#include "shell/clocks.h"
+#include "shell/initial_menu.h"
+#include "shell/turn_loop.h"
+
+namespace go {
+
+namespace {
+
+// The comment buffer of a move made outside replay: blanks.
+const std::string BlankComment(HeaderValueLength, ' ');
+
+// Makes colour the side to move.
+void SetSides(BoardState& b, Colour colour) {
+    b.SideToMove = colour;
+    b.Opponent = OtherColour(colour);
+}
+
+// Reads the machine's point back from LastMove as the turn loop does after a
+// machine move: column "X" is a pass.
+Point MachinePoint(const MoveRec& m) {
+    if (m.ColCh == 'X') return Point{};
+    Point p{1, m.Row};
+    for (int i = 1; i <= BoardSize; ++i)
+        if (ColLetters[i] == m.ColCh || ColLettersLow[i] == m.ColCh) {
+            p.X = static_cast<int16_t>(i);
+            break;
+        }
+    return p;
+}
+
+} // namespace
+
+GtpSession::GtpSession(uint32_t seed) : plat(seed), game(std::make_unique<Game>(plat)) {
+    NewGtpGame(*this);
+}
+
+// Copies every piece of state a command may change.
+GtpSnapshot TakeSnapshot(GtpSession& s) {
+    Game& g = s.g();
+    GtpSnapshot snap;
+    snap.b = g.b;
+    snap.an = g.an;
+    snap.mv = g.mv;
+    snap.sh = g.sh;
+    snap.SavePath = g.files.SavePath;
+    snap.LogDate = g.files.LogDate;
+    snap.LogHeaderWritten = g.files.LogHeaderWritten;
+    snap.DebugOn = g.DebugOn;
+    snap.LogOn = g.LogOn;
+    snap.LastKey = g.LastKey;
+    snap.Random = s.plat.RandomState();
+    snap.Komi = s.Komi;
+    snap.Clock = s.Clock;
+    snap.SetupEntries = s.SetupEntries;
+    return snap;
+}
+
+// Puts back the state a snapshot holds.
+void RestoreSnapshot(GtpSession& s, const GtpSnapshot& snap) {
+    Game& g = s.g();
+    g.b = snap.b;
+    g.an = snap.an;
+    g.mv = snap.mv;
+    g.sh = snap.sh;
+    g.files.SavePath = snap.SavePath;
+    g.files.LogDate = snap.LogDate;
+    g.files.LogHeaderWritten = snap.LogHeaderWritten;
+    g.DebugOn = snap.DebugOn;
+    g.LogOn = snap.LogOn;
+    g.LastKey = snap.LastKey;
+    s.plat.SetRandomState(snap.Random);
+    s.Komi = snap.Komi;
+    s.Clock = snap.Clock;
+    s.SetupEntries = snap.SetupEntries;
+}
+
+// Starts a new game as a fresh start of the program does.
+void NewGtpGame(GtpSession& s) {
+    s.game = std::make_unique<Game>(s.plat);
+    Game& g = s.g();
+    NewAnalysisGame(g);
+    g.files.LogDate = s.plat.Today();
+    g.sh.MoveX = 1;
+    g.sh.MoveY = 0;
+    ReadClock(g, g.sh.MoveStart);
+    s.SetupEntries = 0;
+}
+
+// Tells whether every point of the board is empty.
+bool BoardEmpty(const Game& g) {
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y)
+            if (g.b.BanMap(x, y) != Empty) return false;
+    return true;
+}
+
+// Plays a move of colour through the commit step and the bookkeeping.
+bool GtpPlay(GtpSession& s, Colour colour, int x, int y) {
+    Game& g = s.g();
+    BoardState& b = g.b;
+    ShellState& sh = g.sh;
+    const Colour side = b.SideToMove, opponent = b.Opponent;
+    const int16_t moveX = sh.MoveX, moveY = sh.MoveY;
+    SetSides(b, colour);
+    sh.MoveX = static_cast<int16_t>(x);
+    sh.MoveY = static_cast<int16_t>(y);
+    if (!CommitStep(g)) {
+        b.SideToMove = side;
+        b.Opponent = opponent;
+        sh.MoveX = moveX;
+        sh.MoveY = moveY;
+        return false;
+    }
+    Bookkeeping(g, BlankComment);
+    return true;
+}
+
+// Runs the machine move for colour, as the turn loop hands a move to the
+// machine and commits the point it leaves in LastMove.
+Point GtpGenMove(GtpSession& s, Colour colour, bool commit) {
+    Game& g = s.g();
+    GtpSnapshot before;
+    if (!commit) before = TakeSnapshot(s);
+    SetSides(g.b, colour);
+    g.sh.ReplayCount = 0;
+    if (!g.sh.JosekiLoaded) LoadJoseki(g);
+    g.sh.MachineMovePending = true;
+    ChooseMachineMove(g);
+    g.sh.MachineMovePending = false;
+    Point p = MachinePoint(g.b.LastMove);
+    if (!commit) {
+        RestoreSnapshot(s, before);
+        return p;
+    }
+    g.sh.MoveX = p.X;
+    g.sh.MoveY = p.Y;
+    if (!CommitStep(g)) {
+        // The console would stop play here; the engine passes instead.
+        std::fprintf(stderr, "gogame: the machine chose the illegal point %c%d; passing\n",
+                     OnBoard(p.X, p.Y) ? ColLetters[p.X] : '?', p.Y);
+        p = Point{};
+        g.sh.MoveX = 0;
+        g.sh.MoveY = 0;
+    }
+    Bookkeeping(g, BlankComment);
+    return p;
+}
+
+// Takes back the last move unless only the set-up is left.
+bool GtpUndo(GtpSession& s) {
+    Game& g = s.g();
+    if (g.b.MoveListNext - 1 <= s.SetupEntries) return false;
+    TakeBack(g);
+    return true;
+}
+
+// Places the handicap stones as "9- Assign Handicap" does, on an empty board.
+void GtpPlaceHandicap(GtpSession& s, const std::vector<Point>& points) {
+    if (s.g().b.MoveListNext > 1) NewGtpGame(s); // passes only: start afresh
+    Game& g = s.g();
+    BoardState& b = g.b;
+    b.MoveNum = 1;
+    b.BlackMoveNo = 1;
+    b.WhiteMoveNo = 0;
+    b.Opponent = Black;
+    for (const Point& p : points) PlaceHandicapStone(g, p.X, p.Y);
+    CheckBoardSound(g, "the handicap stones");
+    b.MoveListNext -= 1; // the pass after the last stone
+    b.LastMove.MoveNo = 1;
+    b.LastMove.ColourCh = 'B';
+    // White moves next, as the turn loop works it out from the move numbers.
+    b.SideToMove = White;
+    g.sh.Handicap = static_cast<int16_t>(points.size());
+    s.SetupEntries = b.MoveListNext - 1;
+}
+
+// Lists the points of colour's stones.
+std::vector<Point> StonesOf(const Game& g, Colour colour) {
+    std::vector<Point> out;
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y)
+            if (g.b.BanMap(x, y) == colour)
+                out.push_back(Point{static_cast<int16_t>(x), static_cast<int16_t>(y)});
+    return out;
+}
+
+// Counts stones and the empty regions bordered by one colour only.
+double AreaScore(const Game& g, double komi) {
+    const BoardMap& ban = g.b.BanMap;
+    BoardMap seen{};
+    std::array<int, 3> area{0, 0, 0};
+    std::vector<Point> stack;
+    for (int x = 1; x <= BoardSize; ++x) {
+        for (int y = 1; y <= BoardSize; ++y) {
+            const PosState c = ban(x, y);
+            if (c == Black || c == White) {
+                ++area[c];
+                continue;
+            }
+            if (seen(x, y) != Empty) continue;
+            // Fill the empty region and note the colours around it.
+            int size = 0;
+            bool touches[3] = {false, false, false};
+            seen(x, y) = MarkM;
+            stack.assign(1, Point{static_cast<int16_t>(x), static_cast<int16_t>(y)});
+            while (!stack.empty()) {
+                const Point p = stack.back();
+                stack.pop_back();
+                ++size;
+                for (int d = 0; d < 4; ++d) {
+                    const int nx = p.X + DirX[d], ny = p.Y + DirY[d];
+                    if (!OnBoard(nx, ny)) continue;
+                    const PosState n = ban(nx, ny);
+                    if (n == Black || n == White) {
+                        touches[n] = true;
+                    } else if (seen(nx, ny) == Empty) {
+                        seen(nx, ny) = MarkM;
+                        stack.push_back(Point{static_cast<int16_t>(nx), static_cast<int16_t>(ny)});
+                    }
+                }
+            }
+            if (touches[Black] != touches[White]) area[touches[Black] ? Black : White] += size;
+        }
+    }
+    return area[Black] - area[White] - komi;
+}
+
+// Counts the influence of the position as the lead after a move is counted.
+int InfluenceLead(const Game& g) {
+    IntMap infl;
+    int16_t net = 0;
+    ComputeInfluence(g.b.BanMap, infl);
+    CountInfluence(infl, net);
+    return net;
+}
+
+// Runs the analysis pass on the position and returns its tables as text.
+std::string AnalyseText(GtpSession& s) {
+    GtpSnapshot before = TakeSnapshot(s);
+    AnalysePosition(s.g());
+    std::string text = AnalysisReport(s.g());
+    RestoreSnapshot(s, before);
+    return text;
+}
+
+} // namespace go

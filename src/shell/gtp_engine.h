@@ -1,0 +1,94 @@
+// The engine behind the GTP front end: one game on the GTP platform, moved
+// by the console's own commit step, bookkeeping, take-back and machine move,
+// and the few things a protocol asks that the console does not keep (komi,
+// time settings, the set-up that take-back leaves alone).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board/board_state.h"
+#include "shell/game.h"
+#include "shell/gtp_platform.h"
+
+namespace go {
+
+// The time settings and the time left that a controller reports.
+struct GtpClock {
+    long MainTime = 0;
+    long ByoYomiTime = 0;
+    long ByoYomiStones = 0;
+    long TimeLeft[3] = {0, 0, 0};   // by colour, entry 0 unused
+    long StonesLeft[3] = {0, 0, 0}; // by colour, entry 0 unused
+};
+
+struct GtpSession {
+    explicit GtpSession(uint32_t seed);
+    GtpSession(const GtpSession&) = delete;
+    GtpSession& operator=(const GtpSession&) = delete;
+
+    GtpPlatform plat;
+    std::unique_ptr<Game> game;
+    Game& g() { return *game; }
+
+    double Komi = 0.0;
+    GtpClock Clock;
+    // Entries of the move list that set the game up (handicap stones and
+    // their passes); take-back stops above them.
+    int SetupEntries = 0;
+};
+
+// Every piece of a game's state that a command may change, taken whole so
+// that putting it back leaves no trace of the command.
+struct GtpSnapshot {
+    BoardState b;
+    AnalysisState an;
+    MoveGenState mv;
+    ShellState sh;
+    std::string SavePath;
+    CalendarDate LogDate;
+    bool LogHeaderWritten = false;
+    bool DebugOn = false;
+    bool LogOn = false;
+    char LastKey = ' ';
+    std::mt19937 Random;
+    double Komi = 0.0;
+    GtpClock Clock;
+    int SetupEntries = 0;
+};
+GtpSnapshot TakeSnapshot(GtpSession& s);
+void RestoreSnapshot(GtpSession& s, const GtpSnapshot& snap);
+
+// Starts a new game on an empty board, Black to move; komi and the time
+// settings stay.
+void NewGtpGame(GtpSession& s);
+// Tells whether no stone stands on the board.
+bool BoardEmpty(const Game& g);
+// Plays a move (x = 0: a pass) for colour through the commit step and the
+// bookkeeping; colour becomes the side to move first.  False, with nothing
+// changed, when the move is illegal.
+bool GtpPlay(GtpSession& s, Colour colour, int x, int y);
+// Runs the machine move for colour and returns its point (0, 0 for a pass).
+// With commit the move is then played; without, every piece of state is put
+// back as it was.
+Point GtpGenMove(GtpSession& s, Colour colour, bool commit);
+// Takes the last move back; false when only the set-up is left.
+bool GtpUndo(GtpSession& s);
+// Places Black stones on an empty board as the handicap of the initial menu
+// places them, White to move.
+void GtpPlaceHandicap(GtpSession& s, const std::vector<Point>& points);
+// The points of colour's stones, X outer and Y inner.
+std::vector<Point> StonesOf(const Game& g, Colour colour);
+// The area count: Black's stones and the empty regions that only Black
+// borders, minus White's, minus komi.  No stones are taken as dead.
+double AreaScore(const Game& g, double komi);
+// The influence count of the position, positive when Black leads.
+int InfluenceLead(const Game& g);
+// The analysis tables of the position as --analyse prints them; the game
+// is left as it was.
+std::string AnalyseText(GtpSession& s);
+
+} // namespace go

@@ -1,0 +1,10 @@
+// "gogame --gtp [--seed N]": the machine player speaking GTP on standard
+// input and output.
+#pragma once
+
+namespace go {
+
+// Runs the GTP engine with the options after "--gtp"; returns the exit status.
+int GtpMain(int argc, char** argv);
+
+} // namespace go

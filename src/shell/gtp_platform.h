@@ -1,0 +1,39 @@
+// The platform of the GTP engine: the headless backend's in-memory screen and
+// virtual clock, with no keys, no sound and the data files found as the
+// console finds them.  Nothing it does reaches standard output.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "platform/headless_platform.h"
+
+namespace go {
+
+class GtpPlatform : public HeadlessPlatform {
+  public:
+    explicit GtpPlatform(uint32_t seed);
+
+    // Gives Enter, so that a message waiting for Enter goes on at once; a
+    // command that keeps asking for keys is stopped with a FatalError.
+    int ReadKey() override;
+    bool KeyPressed() override;
+    void Tone(int freq, int ms) override;
+    std::string DataFilePath(const std::string& name) override;
+
+    // Starts the count of keys asked for by one command.
+    void StartCommand() { keysAsked_ = 0; }
+    // Tells whether a message waited for Enter since StartCommand.
+    bool AskedForKeys() const { return keysAsked_ > 0; }
+
+    // The random generator's state, kept and put back around a command that
+    // must leave no trace.
+    std::mt19937 RandomState() const { return rng_; }
+    void SetRandomState(const std::mt19937& r) { rng_ = r; }
+
+  private:
+    long keysAsked_ = 0;
+};
+
+} // namespace go

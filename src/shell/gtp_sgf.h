@@ -1,0 +1,20 @@
+// Loading a stored SGF game into the GTP engine's game.
+#pragma once
+
+#include <string>
+
+#include "board/board_state.h"
+
+namespace go {
+
+struct GtpSession;
+
+// Sets the game to the position of an SGF file before move upTo of its main
+// line (the whole line when upTo < 1): its setup stones as the handicap is
+// placed, then its moves through the commit step and the bookkeeping; komi
+// from the file.  toMove is the colour to move then.  False, with the game
+// as it was and the reason in error, when the file cannot be loaded.
+bool GtpLoadSgf(GtpSession& s, const std::string& path, long upTo, Colour& toMove,
+                std::string& error);
+
+} // namespace go
