@@ -13,6 +13,7 @@
 #include "platform/screen_html.h"
 #include "platform/terminal_platform.h"
 #include "shell/game.h"
+#include "shell/gtp_main.h"
 #include "shell/stages.h"
 
 namespace {
@@ -33,6 +34,9 @@ void Usage(std::FILE* out) {
                  "       gogame --analyse FILE.GAM [--move N]\n"
                  "                             print the analysis tables of a stored game\n"
                  "       gogame --bench [DIR]  time the machine move on fixed positions\n"
+                 "       gogame --gtp [--seed N]\n"
+                 "                             the machine player as a GTP engine on standard\n"
+                 "                             input and output\n"
                  "       gogame --help | --version\n"
                  "\n"
                  "The game reads MESSAGE.TXT, JOSEKI.JOS and GAME.LST and writes GameLog.log,\n"
@@ -165,6 +169,7 @@ int main(int argc, char** argv) {
             std::printf("%s\n", Version);
             return 0;
         }
+        if (a == "--gtp") return go::GtpMain(argc, argv);
         if (a == "--headless") {
             try {
                 return Headless(argc, argv);
