@@ -19,6 +19,8 @@ namespace go {
 
 namespace {
 constexpr int RangeMessageMs = 1500;
+// The refused handicap explains itself in two lines, so it stays longer.
+constexpr int RefusalMessageMs = 3000;
 constexpr int StorePauseMs = 1000;
 constexpr int TypedLineLength = 80;
 } // namespace
@@ -112,10 +114,14 @@ void AssignHandicap(Game& g) {
     if (!BoardIsEmpty(g)) {
         // A second set of stones would cover the first and be recorded twice.
         s.GotoXY(1, 12);
-        s.Write("Handicap only on an empty board.");
-        g.plat.Delay(RangeMessageMs);
-        s.GotoXY(1, 12);
-        s.ClrEol();
+        s.Write("Handicap only on an empty board: this game has stones or moves already.");
+        s.GotoXY(1, 13);
+        s.Write("For a handicap game choose 6- Start another game, then 9- Assign Handicap.");
+        g.plat.Delay(RefusalMessageMs);
+        for (int line : {12, 13}) {
+            s.GotoXY(1, line);
+            s.ClrEol();
+        }
         return;
     }
     for (;;) {
