@@ -1,12 +1,18 @@
 // gamtool: makes the list of stored games "GAME.LST" from the game record
-// files of a directory.
+// files of a directory, and imports and exports games as SGF.
 //
 //   gamtool list DIR   writes the list for the *.GAM files of DIR (any letter
 //                      case) to standard output
+//   gamtool import FILE... [-o DIR] [--force]
+//                      stores SGF files (or the *.sgf and *.mgt files of a
+//                      folder) as game records NAME.GAM in DIR
+//   gamtool export FILE.GAM [-o OUT.sgf] [--force]
+//                      writes a game record as SGF
 //   gamtool --help     shows this usage
 //
-// Exit status 0; 2 on bad usage or a directory that cannot be read.  Files
-// that cannot be listed are skipped with a warning on standard error.
+// Exit status 0; 1 when a file was refused by import or export; 2 on bad
+// usage or a directory that cannot be listed.  Files that cannot be listed
+// are skipped with a warning on standard error.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -17,6 +23,7 @@
 
 #include "platform/text_file.h"
 #include "records/game_list.h"
+#include "records/import_export.h"
 #include "records/record_file.h"
 
 namespace {
@@ -33,12 +40,28 @@ struct ListedGame {
 // Prints the usage to the given stream.
 void Usage(std::FILE* out) {
     std::fputs("usage: gamtool list DIR\n"
+               "       gamtool import FILE... [-o DIR] [--force]\n"
+               "       gamtool export FILE.GAM [-o OUT.sgf] [--force]\n"
                "       gamtool --help\n"
                "\n"
-               "Writes to standard output a GAME.LST for the game record files (*.GAM,\n"
+               "list writes to standard output a GAME.LST for the game record files (*.GAM,\n"
                "any letter case) in DIR: the number of games, two title lines, then one\n"
                "line per game sorted by name: the base name in 8 characters and the\n"
-               "game's Event (or its Game Name when the event is empty).\n",
+               "game's Event (or its Game Name, or else its players and date).\n"
+               "\n"
+               "import stores each SGF file (FF[1] to FF[4], .sgf or .mgt; a folder gives\n"
+               "all of its .sgf and .mgt files) as DIR/NAME.GAM (DIR defaults to the\n"
+               "current folder).  NAME is the file's name in capitals without its\n"
+               "extension, letters, digits, -, _ and ~ only, a - or _ between a letter and a\n"
+               "digit dropped, cut to 8 characters (Hon-41-1.mgt gives HON41-1); a name\n"
+               "taken by an earlier file ends in ~2, ~3, ... instead.  A file is refused,\n"
+               "with nothing written, when it is no SGF, holds more than one game, is\n"
+               "for another board than 19 x 19, or has a move the rules refuse.  An\n"
+               "existing NAME.GAM is replaced only with --force.\n"
+               "\n"
+               "export writes the game record as SGF FF[4] to OUT.sgf (default NAME.sgf\n"
+               "in the current folder; - for standard output); an existing file is\n"
+               "replaced only with --force.\n",
                out);
 }
 
@@ -76,6 +99,12 @@ bool ReadTitle(const std::string& path, std::string& title) {
     const std::string& event = header[1].Value;
     const std::string& gameName = header[11].Value;
     title = !go::ValueEmpty(event) ? event : !go::ValueEmpty(gameName) ? gameName : "";
+    // A game with neither is told by its players and date.
+    const std::string& white = header[3].Value;
+    const std::string& black = header[4].Value;
+    const std::string& date = header[2].Value;
+    if (title.empty() && !go::ValueEmpty(white) && !go::ValueEmpty(black))
+        title = white + " - " + black + (go::ValueEmpty(date) ? "" : ", " + date);
     return true;
 }
 
@@ -109,9 +138,6 @@ int ListGames(const std::string& dir) {
         games.push_back({name, title});
     }
     std::sort(games.begin(), games.end(), NameBefore);
-    if (static_cast<int>(games.size()) > go::MaxListedGames)
-        std::fprintf(stderr, "gamtool: %zu games listed; only the first %d can be chosen\n",
-                     games.size(), go::MaxListedGames);
     std::printf("%zu\n", games.size());
     std::printf("Name     Event\n");
     std::printf("-------- ------------------------------\n");
@@ -133,6 +159,35 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (args.size() == 2 && args[0] == "list") return ListGames(args[1]);
+    if (!args.empty() && (args[0] == "import" || args[0] == "export")) {
+        std::vector<std::string> files;
+        std::string outPath;
+        bool force = false, outGiven = false, bad = false;
+        for (size_t i = 1; i < args.size(); ++i) {
+            if (args[i] == "--force") {
+                force = true;
+            } else if (args[i] == "-o" && i + 1 < args.size() && !outGiven) {
+                outPath = args[++i];
+                outGiven = true;
+            } else if (args[i] == "--" && i + 1 < args.size()) {
+                files.insert(files.end(), args.begin() + static_cast<long>(i) + 1, args.end());
+                break;
+            } else if (!args[i].empty() && args[i][0] == '-') {
+                bad = true;
+            } else {
+                files.push_back(args[i]);
+            }
+        }
+        if (!bad && args[0] == "import" && !files.empty()) {
+            go::ImportOptions o;
+            o.Inputs = files;
+            if (outGiven) o.OutDir = outPath;
+            o.Force = force;
+            return go::ImportGames(o, stdout, stderr);
+        }
+        if (!bad && args[0] == "export" && files.size() == 1)
+            return go::ExportGame(files[0], outPath, force, stdout, stderr);
+    }
     Usage(stderr);
     return 2;
 }
