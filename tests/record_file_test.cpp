@@ -58,6 +58,7 @@ TEST(RecordFile, HistoryOfATwoStoneHandicapGameIsLaidOutByteForByte) {
     g.files.SavePath = dir + "\\TEMPHIST.GAM";
     g.b.BlackMoveNo = 1;
     ASSERT_TRUE(WriteGameHeader(g));
+    ASSERT_TRUE(CommitSaveFile(g));
     EXPECT_EQ(g.b.MoveNum, 1);
     EXPECT_EQ(g.b.BlackMoveNo, 1);
     EXPECT_EQ(g.b.WhiteMoveNo, 0);
@@ -96,6 +97,7 @@ TEST(RecordFile, WithoutHandicapTheHeaderEndsAtTheMarkAndCountersStay) {
     g.b.MoveNum = 5;
     g.b.BlackMoveNo = 3;
     ASSERT_TRUE(WriteGameHeader(g));
+    ASSERT_TRUE(CommitSaveFile(g));
     g.files.SaveFile.Close();
     EXPECT_EQ(ReadFile(g.files.SavePath), "s" + HeaderLines("") + "(");
     EXPECT_EQ(g.b.MoveNum, 5);
@@ -135,6 +137,7 @@ TEST(RecordFile, HandicapStonesFollowThePlacingOrder) {
         g.b.BlackMoveNo = 1;
         g.files.SavePath = dir + "/H.GAM";
         ASSERT_TRUE(WriteGameHeader(g));
+        ASSERT_TRUE(CommitSaveFile(g));
         g.files.SaveFile.Close();
         EXPECT_EQ(ReadFile(g.files.SavePath), "s" + HeaderLines("") + "(" + lines);
     }
@@ -172,7 +175,9 @@ TEST(RecordFile, SaveFileThatCannotBeCreatedIsReportedAndStaysClosed) {
     g.files.SavePath = dir + "/missing/TEMP.GAM";
     long before = tg.plat.VirtualMs();
     EXPECT_FALSE(WriteGameHeader(g));
-    EXPECT_EQ(ScreenRow(g, 1), "Cannot find file " + std::string(63, ' '));
+    // The path and the system's reason follow the message.
+    const std::string shown = "Cannot find file " + g.files.SavePath + ": No such file or directory";
+    EXPECT_EQ(ScreenRow(g, 1), (shown.substr(0, 79) + std::string(80, ' ')).substr(0, 80));
     EXPECT_GE(tg.plat.VirtualMs() - before, 2000); // the message stays readable
     EXPECT_FALSE(g.files.SaveFile.IsOpen());
     MoveRec r;

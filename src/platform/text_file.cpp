@@ -1,51 +1,148 @@
 // Text files over the C library's streams.
 #include "platform/text_file.h"
 
+#include <fcntl.h>
+#include <stdio_ext.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 
-#include "platform/platform.h"
-
 namespace go {
 
-static bool OpenAs(std::FILE*& f, std::string& path, std::string& error, const std::string& p,
-                   const char* mode) {
-    f = std::fopen(p.c_str(), mode);
-    path = p;
-    if (!f) {
-        error = std::strerror(errno);
+// Tells whether path names an existing folder.
+static bool IsFolder(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool TextFile::Open(const std::string& p, const char* mode) {
+    path_ = p;
+    failed_ = false;
+    flushedSize_ = 0;
+    if (IsFolder(p)) {
+        error_ = std::strerror(EISDIR);
         return false;
     }
-    error.clear();
+    f_ = std::fopen(p.c_str(), mode);
+    if (!f_) {
+        error_ = std::strerror(errno);
+        return false;
+    }
+    error_.clear();
+    if (mode[0] == 'a' && std::fseek(f_, 0, SEEK_END) == 0) flushedSize_ = std::ftell(f_);
     return true;
 }
 
 bool TextFile::Rewrite(const std::string& path, bool crlf) {
     Close();
     crlf_ = crlf;
-    return OpenAs(f_, path_, error_, path, "wb");
+    return Open(path, "wb");
 }
 
 bool TextFile::Reset(const std::string& path) {
     Close();
-    return OpenAs(f_, path_, error_, path, "rb");
+    return Open(path, "rb");
 }
 
 bool TextFile::Append(const std::string& path, bool crlf) {
     Close();
     crlf_ = crlf;
-    return OpenAs(f_, path_, error_, path, "ab");
+    return Open(path, "ab");
+}
+
+bool TextFile::RewriteAtomic(const std::string& path, bool crlf) {
+    Close();
+    crlf_ = crlf;
+    path_ = path;
+    failed_ = false;
+    flushedSize_ = 0;
+    if (IsFolder(path)) {
+        error_ = std::strerror(EISDIR);
+        return false;
+    }
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string temp = folder + "." + base + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        error_ = std::strerror(errno);
+        return false;
+    }
+    // The new file gets the old one's permissions, or those of a new file.
+    struct stat st;
+    mode_t mode;
+    if (::stat(path.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    (void)::fchmod(fd, mode);
+    f_ = ::fdopen(fd, "wb");
+    if (!f_) {
+        error_ = std::strerror(errno);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    tempPath_ = temp;
+    error_.clear();
+    return true;
+}
+
+bool TextFile::Commit() {
+    if (!f_ || tempPath_.empty()) return f_ != nullptr && !failed_;
+    if (!failed_ && std::fflush(f_) != 0) Fail(errno);
+    if (!failed_ && ::fsync(::fileno(f_)) != 0) Fail(errno);
+    if (!failed_ && std::rename(tempPath_.c_str(), path_.c_str()) != 0) Fail(errno);
+    if (failed_) {
+        const std::string why = error_;
+        Close();
+        error_ = why;
+        failed_ = true;
+        return false;
+    }
+    tempPath_.clear();
+    // The rename reaches the disk with the folder.
+    const size_t slash = path_.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path_.substr(0, slash + 1);
+    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        (void)::fsync(dfd);
+        ::close(dfd);
+    }
+    flushedSize_ = std::ftell(f_);
+    return true;
 }
 
 void TextFile::Close() {
     if (f_) {
         bool failed = std::fclose(f_) != 0;
         f_ = nullptr;
-        if (failed) {
+        if (failed && !failed_) {
+            failed_ = true;
             error_ = std::strerror(errno);
         }
     }
+    if (!tempPath_.empty()) {
+        ::unlink(tempPath_.c_str());
+        tempPath_.clear();
+    }
+}
+
+void TextFile::Fail(int err) {
+    failed_ = true;
+    error_ = std::strerror(err);
+    if (!f_ || !tempPath_.empty()) return;
+    // What did not reach the file is dropped, and a line written in part is
+    // cut off, so the file ends after its last whole flush.
+    __fpurge(f_);
+    if (::ftruncate(::fileno(f_), flushedSize_) == 0) std::fseek(f_, flushedSize_, SEEK_SET);
 }
 
 bool TextFile::Eof() {
@@ -61,10 +158,40 @@ std::string TextFile::ReadLine(size_t maxLen) {
     if (!f_) return s;
     int c;
     while ((c = std::fgetc(f_)) != EOF && c != '\n') {
-        if (c == '\r') continue;
+        if (c == '\r') {
+            int next = std::fgetc(f_);
+            if (next != '\n' && next != EOF) std::ungetc(next, f_);
+            break;
+        }
         if (s.size() < maxLen) s.push_back(static_cast<char>(c));
     }
     return s;
+}
+
+void TextFile::SkipBlankLines() {
+    if (!f_) return;
+    for (;;) {
+        long start = std::ftell(f_);
+        if (start < 0) return;
+        int c;
+        bool blank = true, any = false;
+        while ((c = std::fgetc(f_)) != EOF && c != '\n' && c != '\r') {
+            any = true;
+            if (c != ' ' && c != '\t') {
+                blank = false;
+                break;
+            }
+        }
+        if (!blank || (c == EOF && !any)) {
+            std::fseek(f_, start, SEEK_SET);
+            return;
+        }
+        if (c == EOF) return;
+        if (c == '\r') {
+            int next = std::fgetc(f_);
+            if (next != '\n' && next != EOF) std::ungetc(next, f_);
+        }
+    }
 }
 
 int TextFile::ReadChar() {
@@ -99,22 +226,53 @@ void TextFile::Rewind() {
     if (f_) std::rewind(f_);
 }
 
-void TextFile::WriteFailed() {
-    throw FatalError("cannot write " + path_ + ": " + std::strerror(errno));
+long TextFile::Tell() {
+    return f_ ? std::ftell(f_) : -1;
 }
 
-void TextFile::Write(const std::string& s) {
-    if (!f_) return;
-    if (std::fwrite(s.data(), 1, s.size(), f_) != s.size()) WriteFailed();
+void TextFile::Seek(long at) {
+    if (f_ && at >= 0) std::fseek(f_, at, SEEK_SET);
 }
 
-void TextFile::WriteLn(const std::string& s) {
-    Write(s);
-    Write(crlf_ ? "\r\n" : "\n");
+bool TextFile::Write(const std::string& s) {
+    if (!f_ || failed_) return false;
+    if (std::fwrite(s.data(), 1, s.size(), f_) != s.size()) {
+        Fail(errno);
+        return false;
+    }
+    return true;
 }
 
-void TextFile::Flush() {
-    if (f_ && std::fflush(f_) != 0) WriteFailed();
+bool TextFile::WriteLn(const std::string& s) {
+    return Write(s) && Write(crlf_ ? "\r\n" : "\n");
+}
+
+bool TextFile::Flush() {
+    if (!f_) return true;
+    if (failed_) return false;
+    if (std::fflush(f_) != 0) {
+        Fail(errno);
+        return false;
+    }
+    long at = std::ftell(f_);
+    if (at >= 0) flushedSize_ = at;
+    return true;
+}
+
+std::string EscapeControl(const std::string& text) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (char ch : text) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
 }
 
 } // namespace go

@@ -1,7 +1,9 @@
 // A text file as the program uses it: create or empty, open for reading or
 // appending, read a line, a number or one character, test for the end, write,
-// close.  Readers accept CRLF and LF line ends alike; writers use the line end
-// the file's format asks for.  A failed write stops the program.
+// close.  Readers accept CRLF, LF and a lone CR as line ends; writers use the
+// line end the file's format asks for.  A failed write never stops the
+// program: the file remembers the failure and the system's reason, ignores
+// further writes, and the caller decides what to tell the user.
 #pragma once
 
 #include <cstdio>
@@ -17,37 +19,65 @@ class TextFile {
     ~TextFile() { Close(); }
 
     // Each open returns false (and leaves the file closed) on failure; the
-    // system's reason is then in Error().
+    // system's reason is then in Error().  A folder is never opened as a file.
     bool Rewrite(const std::string& path, bool crlf = false);
     bool Reset(const std::string& path);
     bool Append(const std::string& path, bool crlf = false);
+    // Starts a whole-file rewrite that replaces path only when it is
+    // complete: the text goes to a new file in the same folder, and Commit
+    // puts it in place of the old one.  Closing before Commit leaves the old
+    // file as it was.
+    bool RewriteAtomic(const std::string& path, bool crlf = false);
+    // Flushes the new text to the disk and renames it over the old file; the
+    // file then stays open for appending.  False, with the old file kept and
+    // this one closed, when any write or the rename failed.
+    bool Commit();
     void Close();
     bool IsOpen() const { return f_ != nullptr; }
     const std::string& Path() const { return path_; }
     const std::string& Error() const { return error_; }
+    // True once a write has failed since the file was opened.
+    bool Failed() const { return failed_; }
 
     // True when no character remains (a closed file is at its end).
     bool Eof();
-    // Reads up to the next line end; the line end (and any CR) is dropped and
-    // the text is cut to maxLen characters.
+    // Reads up to the next line end; the line end is dropped and the text is
+    // cut to maxLen characters.
     std::string ReadLine(size_t maxLen = 80);
+    // Skips whole lines that hold nothing but blanks and tabs.
+    void SkipBlankLines();
     // Reads one character; -1 at the end.
     int ReadChar();
     // Reads a decimal integer after white space; false when none is there.
     bool ReadInt(long& v);
     // Goes back to the start of the file.
     void Rewind();
+    // The reading position, and a return to one (-1 when there is none).
+    long Tell();
+    void Seek(long at);
 
-    void Write(const std::string& s);
-    void WriteLn(const std::string& s = "");
-    void Flush();
+    // Each returns false when the text did not reach the file.
+    bool Write(const std::string& s);
+    bool WriteLn(const std::string& s = "");
+    // Hands what is written to the system; on failure the file is cut back to
+    // what the last good flush left, so that no line stays written in part.
+    bool Flush();
 
   private:
-    [[noreturn]] void WriteFailed();
+    bool Open(const std::string& p, const char* mode);
+    void Fail(int err);
     std::FILE* f_ = nullptr;
     std::string path_;
+    std::string tempPath_; // the new file of a rewrite not yet committed
     std::string error_;
     bool crlf_ = false;
+    bool failed_ = false;
+    long flushedSize_ = 0;
 };
+
+// Returns text with every control byte (and DEL) written as \xNN, so that a
+// message quoting a bad file or argument never sends raw control bytes to a
+// terminal.
+std::string EscapeControl(const std::string& text);
 
 } // namespace go

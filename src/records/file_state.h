@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/text_file.h"
@@ -16,6 +17,7 @@ struct FileState {
     TextFile GameFile;
     CalendarDate LogDate; // the date read at start-up for the log header
     bool LogHeaderWritten = false;
+    std::vector<std::string> Errors; // the file errors told to the user
 };
 
 } // namespace go

@@ -6,30 +6,54 @@
 #include <cstring>
 
 #include "display/board_draw.h"
+#include "records/file_report.h"
 #include "records/handicap_points.h"
 #include "shell/game.h"
 
 namespace go {
 
-// The pause that lets the user read a file message before a menu redraws.
-constexpr int FileMessageMs = 2000;
+std::string HeaderSafe(std::string value) {
+    for (char& c : value) {
+        if (c == '(') c = '[';
+        if (c == ')') c = ']';
+        if (c == '"') c = '\'';
+    }
+    return value;
+}
 
 bool WriteGameHeader(Game& g) {
     TextFile& f = g.files.SaveFile;
-    if (!f.Rewrite(g.plat.FilePath(g.files.SavePath), true)) {
-        g.scr().WriteLn("Cannot find file ");
+    const std::string path = g.plat.FilePath(g.files.SavePath);
+    if (!f.RewriteAtomic(path, true)) {
+        const std::string message = "Cannot find file " + path + ": " + f.Error();
+        g.scr().WriteLn(EscapeControl(message).substr(0, ScreenCols - 1));
+        KeepFileError(g, message);
         g.plat.Delay(FileMessageMs);
         return false;
     }
     f.Write("s");
     for (int i = 1; i <= HeaderFieldCount; ++i) {
         const HeaderField& h = g.sh.GameHeader[i];
-        f.WriteLn(std::string(1, h.Key) + "\"" + h.Value + "\"");
+        f.WriteLn(std::string(1, h.Key) + "\"" + HeaderSafe(h.Value) + "\"");
     }
     f.Write("(");
     WriteHandicapStones(g);
-    f.Flush();
-    return true;
+    return !f.Failed();
+}
+
+bool CommitSaveFile(Game& g) {
+    TextFile& f = g.files.SaveFile;
+    if (f.Commit()) return true;
+    ReportFileError(g, "Cannot write " + f.Path() + ": " + f.Error() + "; the old file is kept");
+    return false;
+}
+
+void StopSaving(Game& g) {
+    TextFile& f = g.files.SaveFile;
+    std::string why = f.Error();
+    f.Close();
+    g.sh.Saving = false;
+    ReportFileError(g, "Cannot write " + f.Path() + ": " + why + "; saving stopped");
 }
 
 void WriteHandicapStones(Game& g) {
@@ -47,15 +71,17 @@ void WriteHandicapStones(Game& g) {
     b.WhiteMoveNo = 0;
 }
 
-void WriteMoveLine(Game& g, const MoveRec& r, const std::string& comment) {
-    std::string text = "N" + RightAlign(r.MoveNo, 3) + r.ColourCh + r.ColCh + RightAlign(r.Row, 2);
+bool WriteMoveLine(Game& g, const MoveRec& r, const std::string& comment) {
+    // Numbers from 1000 on keep their last three digits, so that the line
+    // keeps its columns; the replay goes by the order of the lines.
+    const int number = (r.MoveNo % StoredMoveNumbers + StoredMoveNumbers) % StoredMoveNumbers;
+    std::string text = "N" + RightAlign(number, 3) + r.ColourCh + r.ColCh + RightAlign(r.Row, 2);
     text = text.substr(0, MoveTextLength);
     if (!comment.empty() && comment[0] != ' ') text += " " + comment;
     TextFile& f = g.files.SaveFile;
-    f.WriteLn(text);
     // Every stored move reaches the disk at once, so a program that is
     // killed loses none of them.
-    f.Flush();
+    return f.WriteLn(text) && f.Flush();
 }
 
 // Returns the name without the trailing blanks of the list's 8-character field.
@@ -110,9 +136,14 @@ HeaderScan ScanGameHeader(TextFile& f, HeaderArray& header) {
     }
     for (int i = 1; i <= HeaderFieldCount; ++i) header[i].Value.clear();
     int current = 0;
+    auto control = [&scan](int c) {
+        if ((c >= 0 && c < 0x20 && c != '\r' && c != '\n' && c != '\t') || c == 0x7f)
+            ++scan.ControlChars;
+    };
     for (;;) {
         int c = f.ReadChar();
         if (c < 0) return scan;
+        control(c);
         if (c == '(') {
             scan.EndMark = true;
             return scan;
@@ -126,6 +157,7 @@ HeaderScan ScanGameHeader(TextFile& f, HeaderArray& header) {
             for (;;) {
                 c = f.ReadChar();
                 if (c < 0) break;
+                control(c);
                 if (c == '(') {
                     scan.EndMark = true;
                     break;
@@ -194,9 +226,27 @@ void DecodeMoveLine(const std::string& line, MoveRec& r, int16_t& x, int16_t& y,
     y = r.Row;
 }
 
+// Skips blank lines that only the end of the file or the end mark follow (a
+// file edited by hand often ends with some); a blank line between two moves
+// stays, to be read as a move that cannot be read.
+static void SkipTrailingBlankLines(TextFile& f) {
+    const long start = f.Tell();
+    f.SkipBlankLines();
+    if (f.Eof()) return;
+    const long after = f.Tell();
+    const int c = f.ReadChar();
+    f.Seek(c == ')' ? after : start);
+}
+
+bool GameFileAtEnd(Game& g) {
+    TextFile& f = g.files.GameFile;
+    SkipTrailingBlankLines(f);
+    return f.Eof();
+}
+
 bool ReadMoveLine(Game& g, MoveRec& r, int16_t& x, int16_t& y, std::string& comment) {
     TextFile& f = g.files.GameFile;
-    if (!f.IsOpen() || f.Eof()) {
+    if (!f.IsOpen() || GameFileAtEnd(g)) {
         x = 0;
         return false;
     }
@@ -206,6 +256,36 @@ bool ReadMoveLine(Game& g, MoveRec& r, int16_t& x, int16_t& y, std::string& comm
         return false;
     }
     DecodeMoveLine(line, r, x, y, comment);
+    return true;
+}
+
+bool ReadRecordHeader(TextFile& f, HeaderArray& header) {
+    HeaderScan scan = ScanGameHeader(f, header);
+    if (!scan.EndMark || scan.ValuesRead == 0 || scan.ControlChars > 0) return false;
+    // The first move line follows the mark: a move, the end mark, or nothing.
+    f.SkipBlankLines();
+    if (f.Eof()) return true;
+    std::string line = f.ReadLine(80);
+    if (line[0] == ')') return true;
+    MoveRec r;
+    int16_t x = 0, y = 0;
+    std::string comment;
+    DecodeMoveLine(line, r, x, y, comment);
+    return line[0] == 'N' && r.ColCh != UnreadableColumn;
+}
+
+bool CheckGameRecord(const std::string& path, std::string& error) {
+    TextFile f;
+    if (!f.Reset(path)) {
+        error = "cannot open " + path + ": " + f.Error();
+        return false;
+    }
+    HeaderArray header{};
+    for (int i = 1; i <= HeaderFieldCount; ++i) header[i].Key = HeaderKeys[i - 1];
+    if (!ReadRecordHeader(f, header)) {
+        error = path + " is not a game record";
+        return false;
+    }
     return true;
 }
 

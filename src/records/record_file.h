@@ -16,14 +16,32 @@ struct Game;
 constexpr const char* TempGameName = "TEMP.GAM";
 constexpr const char* HistoryGameName = "TEMPHIST.GAM";
 
-// SaveFile must already be bound to its path (FileState::SavePath).
+// Starts the rewrite of the save file, bound to its path (FileState::SavePath):
+// the header, "(" and the handicap stones go to a new file that replaces the
+// old one at CommitSaveFile.  False, with "Cannot find file ", the path and the
+// system's reason on the screen, when the file cannot be created.
 bool WriteGameHeader(Game& g);
+// Puts the rewritten save file in place of the old one; false (the old file
+// kept, the message on the bottom line) when the new one could not be written.
+bool CommitSaveFile(Game& g);
 void WriteHandicapStones(Game& g);
-void WriteMoveLine(Game& g, const MoveRec& r, const std::string& comment);
+// Appends one move line to the save file and hands it to the disk; false when
+// it did not reach the file.
+bool WriteMoveLine(Game& g, const MoveRec& r, const std::string& comment);
+// Closes a save file that failed, tells the user why, and stops saving.
+void StopSaving(Game& g);
 bool OpenGameFile(Game& g, const std::string& name);
 void ReadGameHeader(Game& g);
 bool ReadMoveLine(Game& g, MoveRec& r, int16_t& x, int16_t& y, std::string& comment);
+// Tells whether the stored game being replayed has no move line left.
+bool GameFileAtEnd(Game& g);
 void ClearHeaderValues(Game& g);
+// Returns a header value as it is stored: "(" and ")" become "[" and "]", and
+// a double quote a single one, so that the value reads back as written.
+std::string HeaderSafe(std::string value);
+
+// Move numbers are stored in three digits: the number modulo this.
+constexpr int StoredMoveNumbers = 1000;
 
 // Header values read back keep at most this many characters.
 constexpr size_t HeaderValueReadLength = 79;
@@ -36,10 +54,18 @@ using HeaderArray = std::array<HeaderField, HeaderFieldCount + 1>;
 struct HeaderScan {
     bool EndMark = false;
     int ValuesRead = 0;
+    int ControlChars = 0; // bytes below 32 other than tab and line ends, and DEL
 };
 // Reads the header part of an open file into the values of header (entries
 // 1..12), leaving the file at the first move line.
 HeaderScan ScanGameHeader(TextFile& f, HeaderArray& header);
+// Reads the header of an open file and the line after it; true when they are
+// those of a game record: the mark "(", at least one value after a key, no
+// control characters, and then a move line, the end mark or nothing.
+bool ReadRecordHeader(TextFile& f, HeaderArray& header);
+// Tells whether the file at path opens and reads as a game record; false
+// with the reason otherwise.
+bool CheckGameRecord(const std::string& path, std::string& error);
 // Decodes one move line as the replay reads it.  A line shorter than 8
 // characters, or whose move number or row is not made of digits, is an
 // unreadable move: Text the line's first characters, MoveNo 0, ColourCh its

@@ -2,6 +2,8 @@
 // game data, storing the game, the game directory, play, a new game, quit.
 #include "shell/initial_menu.h"
 
+#include <filesystem>
+
 #include "display/board_draw.h"
 #include "display/debug_menu.h"
 #include "display/keys.h"
@@ -18,6 +20,7 @@
 namespace go {
 
 namespace {
+constexpr size_t ListedNameLength = 8;
 constexpr int RangeMessageMs = 1500;
 // The refused handicap explains itself in two lines, so it stays longer.
 constexpr int RefusalMessageMs = 3000;
@@ -69,7 +72,7 @@ void Assign_player(Game& g, Colour colour, PlayerKind& kind) {
     switch (n) {
     case 7:
         s.Write("Players name? ");
-        name.Value = g.plat.ReadLine(TypedLineLength);
+        name.Value = HeaderSafe(g.plat.ReadLine(TypedLineLength));
         kind = Human;
         break;
     case 8:
@@ -114,7 +117,7 @@ void AssignHandicap(Game& g) {
     if (!BoardIsEmpty(g)) {
         // A second set of stones would cover the first and be recorded twice.
         s.GotoXY(1, 12);
-        s.Write("Handicap only on an empty board: this game has stones or moves already.");
+        s.Write("Handicap only on an empty board. This game has stones or moves already.");
         s.GotoXY(1, 13);
         s.Write("For a handicap game choose 6- Start another game, then 9- Assign Handicap.");
         g.plat.Delay(RefusalMessageMs);
@@ -144,7 +147,7 @@ void AssignHandicap(Game& g) {
     b.Opponent = Black;
     for (const Point& p : HandicapStonePoints(sh.Handicap)) PlaceHandicapStone(g, p.X, p.Y);
     CheckBoardSound(g, "the handicap stones");
-    if (sh.Saving) sh.Saving = WriteGameHeader(g);
+    if (sh.Saving) sh.Saving = WriteGameHeader(g) && CommitSaveFile(g);
     b.MoveListNext -= 1; // the pass after the last stone
     b.LastMove.MoveNo = 1;
     b.LastMove.ColourCh = 'B';
@@ -168,11 +171,47 @@ void EnterGameData(Game& g) {
         s.Write(f.Label);
         sh.InputLine = g.plat.ReadLine(TypedLineLength);
         if (sh.InputLine.rfind("--", 0) == 0) break;
-        if (!ValueEmpty(sh.InputLine)) f.Value = sh.InputLine;
+        if (!ValueEmpty(sh.InputLine)) f.Value = HeaderSafe(sh.InputLine);
     }
     // The rewritten save file keeps the moves already played.
     if (sh.Saving) sh.Saving = RewriteSaveFile(g);
     s.ClrScr();
+}
+
+// Tells whether two paths name the same existing file.
+static bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+// Asks a yes or no question on the next line and reads "y" or "n".
+static bool AskYesNo(Game& g, const std::string& question) {
+    g.scr().WriteLn(question);
+    for (;;) {
+        char ch = ReadKeypad(g);
+        if (ch == 'y' || ch == 'Y') return true;
+        if (ch == 'n' || ch == 'N') return false;
+    }
+}
+
+// Decides whether the game may be stored in the file at path: never in the
+// stored game being replayed, and in another existing game record only when
+// the user agrees to replace it.  The scratch file TEMP.GAM and the file the
+// game is already stored in are replaced without asking.
+static bool MayStoreIn(Game& g, const std::string& path) {
+    TextScreen& s = g.scr();
+    const TextFile& replayed = g.files.GameFile;
+    if (replayed.IsOpen() && SameFile(path, replayed.Path())) {
+        s.WriteLn("That game is being replayed: it is not replaced.");
+        return false;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return true;
+    if (SameFile(path, g.plat.FilePath(g.sh.GameDir + TempGameName))) return true;
+    if (g.sh.Saving && SameFile(path, g.plat.FilePath(g.files.SavePath))) return true;
+    if (AskYesNo(g, "The file exists. Replace it ?  y/n")) return true;
+    s.WriteLn("The game is not stored.");
+    return false;
 }
 
 // Names the save file, writes its header and starts storing the moves.
@@ -189,6 +228,12 @@ void PrepareSaving(Game& g) {
     sh.InputLine = g.plat.ReadLine(TypedLineLength);
     if (!ValueEmpty(sh.InputLine)) sh.FileName = sh.GameDir + sh.InputLine + ".GAM";
     s.WriteLn("Output file name will be: " + sh.FileName);
+    if (!ValueEmpty(sh.InputLine) && sh.InputLine.size() > ListedNameLength)
+        s.WriteLn("The game list offers names of at most 8 characters: not this one.");
+    if (!MayStoreIn(g, g.plat.FilePath(sh.FileName))) {
+        g.plat.Delay(StorePauseMs);
+        return;
+    }
     const bool wasSaving = sh.Saving;
     const std::string oldPath = g.files.SavePath;
     g.files.SavePath = sh.FileName;

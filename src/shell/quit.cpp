@@ -1,5 +1,10 @@
 // Quitting: the save file closed with its end mark, the history file, the
 // log; and the rewrite of a save file that keeps the moves already played.
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "records/file_report.h"
 #include "records/game_log.h"
 #include "records/record_file.h"
 #include "shell/game.h"
@@ -40,6 +45,60 @@ static void WritePlayedMoves(Game& g, bool withPasses, bool echo) {
     }
 }
 
+// One stone of a game as the history file holds it: colour and point.
+struct StoredStone {
+    char Colour;
+    int16_t X, Y;
+    bool operator==(const StoredStone&) const = default;
+};
+
+// Returns the stones of the move list in order, passes left out.
+static std::vector<StoredStone> StonesPlayed(const Game& g) {
+    std::vector<StoredStone> stones;
+    for (int i = 1; i < g.b.MoveListNext; ++i) {
+        const PackedPoint p = g.b.MoveList[i];
+        if (p.X == 'x' || p.Y == 'x') continue;
+        int16_t x = 0, y = 0;
+        UnpackPoint(p, x, y);
+        stones.push_back({g.b.MoveColours[i] == 'W' ? 'W' : 'B', x, y});
+    }
+    return stones;
+}
+
+// Returns the stones of a stored game file in order, up to its end mark or
+// its first line that is no move; empty when the file cannot be read.
+static std::vector<StoredStone> StonesStored(const std::string& path) {
+    std::vector<StoredStone> stones;
+    TextFile f;
+    if (!f.Reset(path)) return stones;
+    HeaderArray header{};
+    ScanGameHeader(f, header);
+    for (;;) {
+        f.SkipBlankLines();
+        if (f.Eof()) break;
+        std::string line = f.ReadLine(80);
+        if (line[0] == ')') break;
+        MoveRec r;
+        int16_t x = 0, y = 0;
+        std::string comment;
+        DecodeMoveLine(line, r, x, y, comment);
+        if (r.ColCh == UnreadableColumn) break;
+        if (r.ColCh != 'X') stones.push_back({r.ColourCh == 'W' ? 'W' : 'B', x, y});
+    }
+    return stones;
+}
+
+// Tells whether the history file already holds this game: nothing was
+// played, or only the beginning of the stored game (a replay of the last game
+// that was left before its end).
+static bool HistoryHoldsGame(Game& g, const std::string& path) {
+    const std::vector<StoredStone> played = StonesPlayed(g);
+    if (played.empty()) return true;
+    const std::vector<StoredStone> stored = StonesStored(path);
+    return played.size() <= stored.size() &&
+           std::equal(played.begin(), played.end(), stored.begin());
+}
+
 // Writes the whole game, passes left out, to the history file.
 void WriteHistoryFile(Game& g) {
     BoardState& b = g.b;
@@ -52,6 +111,9 @@ void WriteHistoryFile(Game& g) {
         s.WriteLn(" Handicap was: " + std::to_string(g.sh.Handicap));
     }
     g.files.SavePath = g.sh.GameDir + HistoryGameName;
+    const std::string path = g.plat.FilePath(g.files.SavePath);
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && HistoryHoldsGame(g, path)) return;
     b.Opponent = Black;
     b.MoveNum = 1;
     b.BlackMoveNo = 1;
@@ -59,6 +121,7 @@ void WriteHistoryFile(Game& g) {
     if (!WriteGameHeader(g)) return;
     WritePlayedMoves(g, false, g.DebugOn);
     g.files.SaveFile.WriteLn(")");
+    CommitSaveFile(g);
     g.files.SaveFile.Close();
 }
 
@@ -73,7 +136,10 @@ bool RewriteSaveFile(Game& g) {
     b.BlackMoveNo = g.sh.Handicap > 0 ? 1 : 0;
     b.WhiteMoveNo = 0;
     bool ok = WriteGameHeader(g);
-    if (ok) WritePlayedMoves(g, true, false);
+    if (ok) {
+        WritePlayedMoves(g, true, false);
+        ok = CommitSaveFile(g);
+    }
     b.MoveNum = moveNum;
     b.BlackMoveNo = blackNo;
     b.WhiteMoveNo = whiteNo;
@@ -92,6 +158,7 @@ void CloseFilesForQuit(Game& g) {
         if (f.IsOpen()) {
             f.Write(")");
             f.Close();
+            if (f.Failed()) ReportFileError(g, "Cannot write " + f.Path() + ": " + f.Error());
         }
         g.scr().Write("Game archived.  ");
     }

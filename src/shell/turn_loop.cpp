@@ -13,6 +13,7 @@
 #include "records/record_file.h"
 #include "shell/clocks.h"
 #include "shell/game.h"
+#include "shell/initial_menu.h"
 #include "shell/replay.h"
 #include "shell/stages.h"
 
@@ -124,7 +125,9 @@ bool Bookkeeping(Game& g, const std::string& comment) {
         StatusPanel(g, sh.Lead);
     }
     PlaceStone(g, x, y);
-    b.MoveNum = replay ? b.LastMove.MoveNo : static_cast<int16_t>(b.MoveNum + 1);
+    // The program counts the moves itself, in replay too: captures are tagged
+    // with this count, and a stored file may repeat or skip its numbers.
+    b.MoveNum = static_cast<int16_t>(b.MoveNum + 1);
     if (x != 0) {
         RemoveCaptures(g, x, y, true);
         CheckBoardSound(g, "a move");
@@ -134,7 +137,7 @@ bool Bookkeeping(Game& g, const std::string& comment) {
     }
     RecordMove(b, x, y, mover == White ? 'W' : 'B');
     // A replayed move is stored as read, with its number and comment.
-    if (sh.Saving && replay) WriteMoveLine(g, b.LastMove, comment);
+    if (sh.Saving && replay && !WriteMoveLine(g, b.LastMove, comment)) StopSaving(g);
     if (g.LogOn && b.MoveNum % LogPositionEvery == 0) PrintPosition(g, b.BanMap, true);
 
     ReadClock(g, sh.ClockNow);
@@ -144,7 +147,7 @@ bool Bookkeeping(Game& g, const std::string& comment) {
 
     ChangeSides(b, mover);
     MakeMoveRec(b, x, y, b.Opponent, b.LastMove);
-    if (sh.Saving && !replay) WriteMoveLine(g, b.LastMove, " ");
+    if (sh.Saving && !replay && !WriteMoveLine(g, b.LastMove, " ")) StopSaving(g);
 
     if (sh.ReplayCount <= 0 || sh.ReplayCount % 4 == 0) CountLead(g);
     StatusPanel(g, sh.Lead);
@@ -157,7 +160,7 @@ bool Bookkeeping(Game& g, const std::string& comment) {
     g.plat.Delay(replay || g.DebugOn ? QuickMovePauseMs : MovePauseMs);
     if (g.LogOn) LogMove(g, replay, comment);
     if (x != 0) DrawPoint(g, x, y, false);
-    if (replay && g.files.GameFile.Eof()) {
+    if (replay && GameFileAtEnd(g)) {
         EndOfFileExit(g);
         return true;
     }
@@ -180,6 +183,9 @@ void TakeBack(Game& g) {
     }
     RestoreCaptures(g);
     b.MoveNum = static_cast<int16_t>(b.MoveNum - 1);
+    // Once a handicap stone is taken back the game has no handicap: the
+    // stones still on the board are moves of the move list like any other.
+    if (sh.Handicap > 0 && b.MoveListNext <= 2 * sh.Handicap - 1) sh.Handicap = 0;
     if (c == "B") {
         b.Opponent = White;
         b.SideToMove = Black;
@@ -190,6 +196,9 @@ void TakeBack(Game& g) {
         if (b.BlackMoveNo >= 1) b.WhiteMoveNo = static_cast<int16_t>(b.BlackMoveNo - 1);
     }
     CheckBoardSound(g, "a take-back");
+    // The save file is written again without the move taken back, so that it
+    // replays the game on the board.
+    if (sh.Saving) sh.Saving = RewriteSaveFile(g);
     CountLead(g);
     StatusPanel(g, sh.Lead);
 }

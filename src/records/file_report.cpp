@@ -1,0 +1,27 @@
+// File errors on the screen and kept for the end of the program.
+#include "records/file_report.h"
+
+#include "platform/text_file.h"
+#include "shell/game.h"
+
+namespace go {
+
+void KeepFileError(Game& g, const std::string& message) {
+    if (g.files.Errors.size() < KeptFileErrors) g.files.Errors.push_back(EscapeControl(message));
+}
+
+void ReportFileError(Game& g, const std::string& message) {
+    TextScreen& s = g.scr();
+    const int col = s.WhereX(), row = s.WhereY();
+    s.GotoXY(1, FileErrorRow);
+    // A text window without the bottom line keeps the message for the end.
+    if (s.CursorRow() == FileErrorRow) {
+        s.Write(EscapeControl(message).substr(0, ScreenCols - 1));
+        s.ClrEol();
+    }
+    KeepFileError(g, message);
+    g.plat.Delay(FileMessageMs);
+    s.GotoXY(col, row);
+}
+
+} // namespace go
