@@ -16,6 +16,14 @@ constexpr size_t DecodedLineLength = 80;
 constexpr char EndOfText = '\x1a'; // Ctrl-Z ends the text of a file
 } // namespace
 
+// Decodes one stored line as a move line; a line that holds no readable
+// move (too short, a move number or row not made of digits) or whose column
+// letter is "X" or "x" gives X = 0 and so ends the list it is in.
+static void DecodeJosekiLine(const std::string& line, JosekiMove& m) {
+    DecodeMoveLine(line.substr(0, DecodedLineLength), m.Rec, m.X, m.Y, m.Comment);
+    if (m.Rec.ColCh == 'x') m.X = 0;
+}
+
 // Reads JOSEKI.JOS into the library, replacing any library read before.
 void LoadJoseki(Game& g) {
     TextScreen& s = g.scr();
@@ -49,22 +57,31 @@ void LoadJoseki(Game& g) {
         if (end != std::string::npos) break;
     }
     f.Close();
+    lib.Decoded.assign(lib.JosekiLines.size(), JosekiMove{});
+    for (size_t n = 1; n < lib.JosekiLines.size(); ++n)
+        DecodeJosekiLine(lib.JosekiLines[n], lib.Decoded[n]);
     g.sh.JosekiLoaded = true;
 }
 
-// Decodes stored line n as a move line; a line that holds no readable move
-// (too short, a move number or row not made of digits) or whose column letter
-// is "X" or "x" gives x = 0 and so ends the list it is in.
+// Gives stored line n decoded, or nothing past the library.
+const JosekiMove* JosekiMoveAt(const Game& g, int n) {
+    const JosekiLibrary& lib = g.mv.Joseki;
+    if (n < 1 || n > lib.JosekiCount || n >= static_cast<int>(lib.Decoded.size())) return nullptr;
+    return &lib.Decoded[static_cast<size_t>(n)];
+}
+
+// Gives stored line n as a move line; x = 0 past the end of the library.
 void ReadJosekiLine(const Game& g, int n, MoveRec& r, int16_t& x, int16_t& y,
                     std::string& comment) {
-    const JosekiLibrary& lib = g.mv.Joseki;
-    if (n < 1 || n > lib.JosekiCount || n >= static_cast<int>(lib.JosekiLines.size())) {
+    const JosekiMove* m = JosekiMoveAt(g, n);
+    if (m == nullptr) {
         x = 0;
         return;
     }
-    const std::string& line = lib.JosekiLines[static_cast<size_t>(n)];
-    DecodeMoveLine(line.substr(0, DecodedLineLength), r, x, y, comment);
-    if (r.ColCh == 'x') x = 0;
+    r = m->Rec;
+    x = m->X;
+    y = m->Y;
+    comment = m->Comment;
 }
 
 } // namespace go

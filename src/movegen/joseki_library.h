@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/board_state.h"
+#include "movegen/movegen_state.h"
 
 namespace go {
 
@@ -23,5 +24,7 @@ void LoadJoseki(Game& g);
 // whose column letter is "X" or "x", or a line that cannot be read as a move:
 // shorter than 8 characters, or a move number or row not made of digits).
 void ReadJosekiLine(const Game& g, int n, MoveRec& r, int16_t& x, int16_t& y, std::string& comment);
+// The same line as decoded at loading; nothing past the library.
+const JosekiMove* JosekiMoveAt(const Game& g, int n);
 
 } // namespace go

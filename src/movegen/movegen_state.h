@@ -60,8 +60,16 @@ constexpr int MaxSpaces = 40;
 
 // The joseki library in memory: line i of JOSEKI.JOS at JosekiLines[i].
 constexpr int MaxJosekiLines = 2000;
+// One library line decoded as a move line, kept beside the text so that the
+// matcher need not decode a line again at every look.
+struct JosekiMove {
+    MoveRec Rec;
+    int16_t X = 0, Y = 0; // X = 0 ends the list the line is in
+    std::string Comment;
+};
 struct JosekiLibrary {
     std::vector<std::string> JosekiLines = std::vector<std::string>(1); // entries 1..count
+    std::vector<JosekiMove> Decoded = std::vector<JosekiMove>(1);       // entries 1..count
     int16_t JosekiCount = 0;
 };
 

@@ -53,13 +53,10 @@ void FromCornerFrame(int c, const IntMap& frame, IntMap& board) {
 // Lists the lines numbered n among the continuations of the given line.
 void JosekiChildren(const Game& g, int n, int line, JosekiList& list) {
     list[0] = 0;
-    MoveRec r;
-    std::string comment;
     for (int l = line + 1;; ++l) {
-        int16_t x = 0, y = 0;
-        ReadJosekiLine(g, l, r, x, y, comment);
-        if (x == 0 || r.MoveNo < n) break;
-        if (r.MoveNo != n) continue;
+        const JosekiMove* m = JosekiMoveAt(g, l);
+        if (m == nullptr || m->X == 0 || m->Rec.MoveNo < n) break;
+        if (m->Rec.MoveNo != n) continue;
         if (list[0] < MaxJosekiChildren) ++list[0];
         list[list[0]] = static_cast<int16_t>(l);
     }
@@ -72,11 +69,10 @@ void JosekiMatch(Game& g, CornerRec& state, int depth, int line) {
     JosekiChildren(g, depth, line, list);
     const BoardMap& cm = g.b.CornerMap;
     for (int i = 1; i <= list[0]; ++i) {
-        MoveRec r;
-        int16_t x = 0, y = 0;
-        std::string comment;
-        ReadJosekiLine(g, list[i], r, x, y, comment);
-        if (x == 0 || !OnBoard(x, y) || !OnBoard(y, x) || r.Text.empty() || r.Text[0] != 'J') {
+        const JosekiMove* m = JosekiMoveAt(g, list[i]);
+        const int x = m ? m->X : 0, y = m ? m->Y : 0;
+        if (x == 0 || !OnBoard(x, y) || !OnBoard(y, x) || m->Rec.Text.empty() ||
+            m->Rec.Text[0] != 'J') {
             g.scr().Write("Something wrong with Joseki file");
             g.plat.ReadLine();
             return;
@@ -158,10 +154,8 @@ void A_corner(Game& g, int c, IntMap& local) {
     if (list[0] == 0) return;
     const bool marking = g.sh.ShowJoseki || g.DebugOn;
     for (int i = 1; i <= list[0]; ++i) {
-        MoveRec rec;
-        int16_t x = 0, y = 0;
-        std::string comment;
-        ReadJosekiLine(g, list[i], rec, x, y, comment);
+        const JosekiMove* m = JosekiMoveAt(g, list[i]);
+        const int x = m ? m->X : 0, y = m ? m->Y : 0;
         // A continuation off the board would mark or bump a point that does
         // not exist: it is passed over.
         if (!OnBoard(x, y)) continue;
