@@ -105,8 +105,8 @@ std::string VertexList(const std::vector<Point>& points) {
 
 // The board as text, row 19 first, "X" Black and "O" White.
 std::string BoardText(const Game& g) {
-    std::string letters = "   ";
-    for (int x = 1; x <= BoardSize; ++x) letters += std::string(1, ColLetters[x]) + " ";
+    std::string letters = "  ";
+    for (int x = 1; x <= BoardSize; ++x) letters += std::string(" ") + ColLetters[x];
     std::string out = "\n" + letters + "\n";
     for (int y = BoardSize; y >= 1; --y) {
         std::string row = RightAlign(y, 2) + " ";
