@@ -1,17 +1,24 @@
 // The program's entry: the terminal game, the headless runner and the
 // analysis commands.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "analysis/analyse_report.h"
 #include "movegen/machine_bench.h"
 #include "platform/headless_platform.h"
 #include "platform/screen_html.h"
 #include "platform/terminal_platform.h"
+#include "platform/text_file.h"
+#include "records/record_file.h"
 #include "shell/game.h"
 #include "shell/gtp_main.h"
 #include "shell/stages.h"
@@ -19,6 +26,8 @@
 namespace {
 
 constexpr const char* Version = "gogame 0.1.0";
+// A key script read from a file holds at most this many bytes.
+constexpr size_t MaxKeyFileBytes = 4 << 20;
 
 void Usage(std::FILE* out) {
     std::fprintf(out,
@@ -65,25 +74,89 @@ int RunOn(go::Platform& plat, go::Game& g) {
     }
 }
 
+// Reads a whole number of decimal digits only, at most max; false for
+// anything else (a sign, blanks, an exponent, a number too large).
+bool ParseCount(const std::string& s, unsigned long long max, unsigned long long& out) {
+    if (s.empty() || s.size() > 19 || s.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    out = std::stoull(s);
+    return out <= max;
+}
+
+// Reads the numbers of a text made of numbers of at most width digits joined
+// by the separator, exactly count of them.
+bool ParseFields(const std::string& s, char sep, size_t count, size_t width,
+                 std::vector<unsigned long long>& out) {
+    out.clear();
+    size_t start = 0;
+    for (size_t k = 0; k < count; ++k) {
+        size_t end = k + 1 < count ? s.find(sep, start) : s.size();
+        if (end == std::string::npos) return false;
+        std::string part = s.substr(start, end - start);
+        unsigned long long v = 0;
+        if (part.size() > width || !ParseCount(part, ~0ULL, v)) return false;
+        out.push_back(v);
+        start = end + 1;
+    }
+    return true;
+}
+
 bool ParseClock(const std::string& s, long& ms) {
-    int h, m, sec;
-    if (std::sscanf(s.c_str(), "%d:%d:%d", &h, &m, &sec) != 3) return false;
-    if (h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59) return false;
-    ms = ((h * 60L + m) * 60 + sec) * 1000;
+    std::vector<unsigned long long> f;
+    if (!ParseFields(s, ':', 3, 2, f) || f[0] > 23 || f[1] > 59 || f[2] > 59) return false;
+    ms = static_cast<long>(((f[0] * 60 + f[1]) * 60 + f[2]) * 1000);
     return true;
 }
 
 bool ParseDate(const std::string& s, go::CalendarDate& d) {
-    int y, m, day;
-    if (std::sscanf(s.c_str(), "%d-%d-%d", &y, &m, &day) != 3) return false;
-    if (m < 1 || m > 12 || day < 1 || day > 31) return false;
-    d = {static_cast<int16_t>(y), static_cast<int16_t>(m), static_cast<int16_t>(day)};
+    std::vector<unsigned long long> f;
+    if (!ParseFields(s, '-', 3, 4, f) || f[0] < 1 || f[1] < 1 || f[1] > 12 || f[2] < 1)
+        return false;
+    static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (f[0] % 4 == 0 && f[0] % 100 != 0) || f[0] % 400 == 0;
+    if (f[2] > static_cast<unsigned long long>(days[f[1] - 1]) || (f[1] == 2 && f[2] == 29 && !leap))
+        return false;
+    d = {static_cast<int16_t>(f[0]), static_cast<int16_t>(f[1]), static_cast<int16_t>(f[2])};
     return true;
 }
 
 int Fail(const std::string& msg) {
-    std::fprintf(stderr, "gogame: %s\n", msg.c_str());
+    std::fprintf(stderr, "gogame: %s\n", go::EscapeControl(msg).c_str());
     return 2;
+}
+
+// Refuses an option whose value is no whole number in range.
+int BadNumber(const std::string& option, const std::string& value, unsigned long long max) {
+    return Fail(option + " needs a whole number from 0 to " + std::to_string(max) + ", not \"" +
+                value + "\"");
+}
+
+// Reads a key file of at most MaxKeyFileBytes; false with the reason otherwise.
+bool ReadKeyFile(const std::string& path, std::string& script, std::string& error) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        error = "cannot read key file " + path + ": " + std::strerror(EISDIR);
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read key file " + path;
+        return false;
+    }
+    script.assign(MaxKeyFileBytes + 1, '\0');
+    in.read(script.data(), static_cast<std::streamsize>(script.size()));
+    script.resize(static_cast<size_t>(in.gcount()));
+    if (script.size() > MaxKeyFileBytes) {
+        error = "key file " + path + " is longer than " + std::to_string(MaxKeyFileBytes) + " bytes";
+        return false;
+    }
+    return true;
+}
+
+// Repeats on standard error the file errors the user was told of on the
+// screen, which is gone once the program has ended.
+void RepeatFileErrors(const go::Game& g) {
+    for (const std::string& e : g.files.Errors) std::fprintf(stderr, "gogame: %s\n", e.c_str());
 }
 
 int Headless(int argc, char** argv) {
@@ -98,8 +171,10 @@ int Headless(int argc, char** argv) {
             return true;
         };
         std::string v;
+        unsigned long long n = 0;
         if (a == "--seed" && value(v)) {
-            opts.seed = static_cast<uint32_t>(std::stoul(v));
+            if (!ParseCount(v, UINT32_MAX, n)) return BadNumber(a, v, UINT32_MAX);
+            opts.seed = static_cast<uint32_t>(n);
         } else if (a == "--clock" && value(v)) {
             if (!ParseClock(v, opts.clockMs)) return Fail("bad --clock " + v);
         } else if (a == "--date" && value(v)) {
@@ -109,16 +184,14 @@ int Headless(int argc, char** argv) {
         } else if (a == "--dump-colours") {
             opts.dumpColours = true;
         } else if (a == "--max-virtual-ms" && value(v)) {
-            opts.maxVirtualMs = std::stol(v);
+            if (!ParseCount(v, INT32_MAX, n)) return BadNumber(a, v, INT32_MAX);
+            opts.maxVirtualMs = static_cast<long>(n);
         } else if (a == "--keys" && value(v)) {
             script = v;
             haveScript = true;
         } else if (a == "--keys-file" && value(v)) {
-            std::ifstream in(v, std::ios::binary);
-            if (!in) return Fail("cannot read key file " + v);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            script = ss.str();
+            std::string error;
+            if (!ReadKeyFile(v, script, error)) return Fail(error);
             haveScript = true;
         } else {
             return Fail("unknown or incomplete option " + a);
@@ -135,6 +208,7 @@ int Headless(int argc, char** argv) {
     auto g = std::make_unique<go::Game>(plat);
     int code = RunOn(plat, *g);
     plat.DumpScreen();
+    RepeatFileErrors(*g);
     if (!htmlPath.empty() && !go::WriteScreenHtml(plat.Screen(), htmlPath))
         return Fail("cannot write " + htmlPath);
     return code;
@@ -142,16 +216,19 @@ int Headless(int argc, char** argv) {
 
 int Terminal(bool ownPalette) {
     int code;
+    std::vector<std::string> errors;
     try {
         go::TerminalPlatform plat(ownPalette);
         auto g = std::make_unique<go::Game>(plat);
         code = RunOn(plat, *g);
+        errors = g->files.Errors;
     } catch (const go::FatalError& e) {
         go::RestoreTerminal();
         std::fprintf(stderr, "gogame: %s\n", e.what());
         return 1;
     }
     go::RestoreTerminal();
+    for (const std::string& e : errors) std::fprintf(stderr, "gogame: %s\n", e.c_str());
     return code;
 }
 
@@ -180,8 +257,15 @@ int main(int argc, char** argv) {
         if (a == "--analyse" || a == "--analyze") {
             if (argc != 3 && !(argc == 5 && std::strcmp(argv[3], "--move") == 0))
                 return Fail("usage: gogame --analyse FILE.GAM [--move N]");
-            int moves = argc == 5 ? std::atoi(argv[4]) : -1;
-            return go::RunAnalyse(argv[2], moves);
+            unsigned long long n = 0;
+            if (argc == 5 && !ParseCount(argv[4], INT16_MAX, n))
+                return BadNumber("--move", argv[4], INT16_MAX);
+            std::string error;
+            if (!go::CheckGameRecord(go::ResolvePath(argv[2]), error)) {
+                Fail(error);
+                return 1;
+            }
+            return go::RunAnalyse(argv[2], argc == 5 ? static_cast<int>(n) : -1);
         }
         if (a == "--bench") {
             if (argc > 3) return Fail("usage: gogame --bench [DIR]");

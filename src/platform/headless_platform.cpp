@@ -23,6 +23,9 @@ static bool ParseWindowSize(const std::string& name, ScriptToken& t) {
     return true;
 }
 
+// The longest delay a script may give is 999999999 ms, about eleven days.
+constexpr size_t MaxDelayDigits = 9;
+
 std::deque<ScriptToken> ParseKeyScript(const std::string& script) {
     static const std::map<std::string, std::pair<int, bool>> names = {
         {"Enter", {13, false}},      {"Esc", {27, false}},          {"Space", {32, false}},
@@ -58,7 +61,7 @@ std::deque<ScriptToken> ParseKeyScript(const std::string& script) {
         i = close + 1;
         if (auto it = names.find(name); it != names.end()) {
             push({ScriptToken::Key, it->second.first, it->second.second, 0, -1});
-        } else if (name.size() >= 2 && name[0] == 'F' &&
+        } else if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F' &&
                    name.find_first_not_of("0123456789", 1) == std::string::npos &&
                    std::stoi(name.substr(1)) >= 1 && std::stoi(name.substr(1)) <= 10) {
             push({ScriptToken::Key, key::F1 + std::stoi(name.substr(1)) - 1, true, 0, -1});
@@ -66,6 +69,10 @@ std::deque<ScriptToken> ParseKeyScript(const std::string& script) {
             push({ScriptToken::Dump, 0, false, 0, -1});
         } else if (name.rfind("after:", 0) == 0 && name.size() > 6 &&
                    name.find_first_not_of("0123456789", 6) == std::string::npos) {
+            // A delay has at most MaxDelayDigits digits, so that the clock
+            // arithmetic never overflows.
+            if (name.size() - 6 > MaxDelayDigits)
+                throw ScriptError("delay too long in <" + name.substr(0, 40) + ">");
             after = std::stol(name.substr(6));
         } else if (ScriptToken w; ParseWindowSize(name, w)) {
             push(w);
@@ -73,7 +80,7 @@ std::deque<ScriptToken> ParseKeyScript(const std::string& script) {
             int s = name == "raise:TERM" ? SIGTERM : name == "raise:HUP" ? SIGHUP : SIGINT;
             push({ScriptToken::Raise, 0, false, s, -1});
         } else {
-            throw ScriptError("unknown key name <" + name + ">");
+            throw ScriptError("unknown key name <" + name.substr(0, 40) + ">");
         }
     }
     return out;
