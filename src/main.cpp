@@ -114,8 +114,8 @@ bool ParseDate(const std::string& s, go::CalendarDate& d) {
         return false;
     static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (f[0] % 4 == 0 && f[0] % 100 != 0) || f[0] % 400 == 0;
-    if (f[2] > static_cast<unsigned long long>(days[f[1] - 1]) || (f[1] == 2 && f[2] == 29 && !leap))
-        return false;
+    const unsigned long long last = f[1] == 2 && !leap ? 28 : days[f[1] - 1];
+    if (f[2] > last) return false;
     d = {static_cast<int16_t>(f[0]), static_cast<int16_t>(f[1]), static_cast<int16_t>(f[2])};
     return true;
 }
@@ -147,7 +147,8 @@ bool ReadKeyFile(const std::string& path, std::string& script, std::string& erro
     in.read(script.data(), static_cast<std::streamsize>(script.size()));
     script.resize(static_cast<size_t>(in.gcount()));
     if (script.size() > MaxKeyFileBytes) {
-        error = "key file " + path + " is longer than " + std::to_string(MaxKeyFileBytes) + " bytes";
+        error = "key file " + path + " is longer than " + std::to_string(MaxKeyFileBytes);
+        error += " bytes";
         return false;
     }
     return true;
