@@ -1,0 +1,555 @@
+// The machine player as its users meet it: whole games of the machine
+// against itself through the real program and in process, a person against
+// the machine through the game menu, suggestions and joseki marks, the game
+// log of a machine move, and a debug session whose traces are answered by
+// the script.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "analysis/analyse_report.h"
+#include "board/rules.h"
+#include "display/board_draw.h"
+#include "movegen/joseki_library.h"
+#include "movegen/machine_move.h"
+#include "shell/stages.h"
+#include "shell/turn_loop.h"
+#include "test_support.h"
+
+namespace go::test {
+namespace {
+
+using Screen = std::vector<std::string>;
+
+// A fresh directory removed with everything in it when the test ends.
+struct TempDir {
+    explicit TempDir(const std::string& name) : dir(FreshDir(name)) {}
+    ~TempDir() { std::filesystem::remove_all(dir); }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string dir;
+};
+
+// A fresh directory made the current one, removed when the test ends.
+struct TempCurrentDir {
+    explicit TempCurrentDir(const std::string& name)
+        : dir(FreshDir(name)), old_(std::filesystem::current_path()) {
+        std::filesystem::current_path(dir);
+    }
+    ~TempCurrentDir() {
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(dir);
+    }
+    TempCurrentDir(const TempCurrentDir&) = delete;
+    TempCurrentDir& operator=(const TempCurrentDir&) = delete;
+    const std::string dir;
+
+  private:
+    std::filesystem::path old_;
+};
+
+// A play folder with the shipped help texts and joseki library.
+void SeedPlayDir(const std::string& dir) {
+    CopyDataFile("MESSAGE.TXT", dir);
+    CopyDataFile("JOSEKI.JOS", dir);
+    std::filesystem::create_directories(dir + "/gam");
+}
+
+// Decodes UTF-8 text into code points; a NUL cell reads as a blank.
+std::u32string Decode(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
+        out.push_back(cp == 0 ? U' ' : cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+// Columns from..to (1-based) of a screen line, as code points.
+std::u32string Columns(const std::string& line, int from, int to) {
+    std::u32string d = Decode(line);
+    d.resize(std::max<size_t>(d.size(), static_cast<size_t>(to)), U' ');
+    return d.substr(from - 1, to - from + 1);
+}
+
+// The three characters of the board cell of (x, y) on a screen.
+std::u32string Cell(const Screen& scr, int x, int y) {
+    return Columns(scr.at(22 - y - 1), 3 * x + 20, 3 * x + 22);
+}
+std::u32string Cell(const Screen& scr, const std::string& name) {
+    Point p = P(name);
+    return Cell(scr, p.X, p.Y);
+}
+
+const std::u32string BlackStone = U" X ";
+const std::u32string WhiteStone = U"◄█►";
+
+// The stones of a screen's board as a diagram, row 19 first.
+std::string ScreenDiagram(const Screen& scr) {
+    std::string s;
+    for (int y = BoardSize; y >= 1; --y) {
+        for (int x = 1; x <= BoardSize; ++x) {
+            std::u32string c = Cell(scr, x, y);
+            s += c == BlackStone ? 'X' : c == WhiteStone ? 'O' : '.';
+        }
+        s += '\n';
+    }
+    return s;
+}
+
+size_t CountOf(const std::string& text, char c) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), c));
+}
+
+// Row r (1..25) of a screen, the first n characters, as UTF-8.
+std::string Row(const Screen& scr, int r, size_t n = 80) {
+    std::string line = scr.at(r - 1);
+    std::u32string d = Decode(line);
+    std::string out;
+    size_t taken = 0, i = 0;
+    while (taken < n && i < line.size()) {
+        unsigned char c = static_cast<unsigned char>(line[i]);
+        size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        out += line.substr(i, len);
+        i += len;
+        ++taken;
+    }
+    return out;
+}
+
+bool AnyScreenHas(const RunResult& r, const std::string& text) {
+    for (const Screen& s : r.screens)
+        for (const std::string& l : s)
+            if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// The number of move lines of a game record: "N", the move number in three
+// columns and the move (the first one follows the mark "(").
+int MoveLines(const std::string& record) {
+    std::istringstream in(record);
+    int n = 0;
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("(", 0) == 0) l.erase(0, 1);
+        if (l.size() >= 8 && l[0] == 'N' &&
+            l.substr(1, 3).find_first_not_of(" 0123456789") == std::string::npos)
+            ++n;
+    }
+    return n;
+}
+
+// Runs "gogame --analyse FILE" and returns its status and standard output.
+std::pair<int, std::string> Analyse(const std::string& dir, const std::string& file) {
+    std::string cmd = "cd '" + dir + "' && '" + GOGAME_BINARY + "' --analyse '" + file +
+                      "' >.analyse 2>.analyse-err";
+    int st = std::system(cmd.c_str());
+    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ReadFile(dir + "/.analyse")};
+}
+
+// Both colours are the machine's after start-up; "1" starts play.
+const std::string MachineAgainstMachine = "01";
+// The virtual time a machine-against-machine game runs before Escape: each
+// move costs the 1.5 s pause, the second after it and a stone's tone.
+constexpr long PlayMs = 450000;
+constexpr int LongGameMoves = 150;
+
+// Play of the machine against itself stops only at an Escape in the pause
+// before a machine move; an illegal machine move would end it at the commit
+// step with "Not legal move? :" long before, and a history short of moves.
+TEST(MachinePlay, MachineAgainstItselfPlaysUntilEscapeAndEveryMoveReplays) {
+    TempDir t("MachineGame");
+    SeedPlayDir(t.dir);
+    // A screen every two seconds of play, so that a three-second message
+    // cannot pass unseen.
+    std::string keys = MachineAgainstMachine;
+    for (long ms = 2000; ms < PlayMs; ms += 2000)
+        keys += "<after:" + std::to_string(ms) + "><dump>";
+    keys += "<after:" + std::to_string(PlayMs) + "><Esc><dump>0";
+    RunResult r = RunHeadless(t.dir, {"--keys", keys});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_GE(r.screens.size(), 3u);
+
+    const Screen& stopped = r.screens[r.screens.size() - 2];
+    EXPECT_EQ(Row(stopped, 1, 33), "GO game - initial menu - 10/10/89");
+    int lastBlack = 0;
+    for (size_t i = 0; i + 2 < r.screens.size(); ++i) {
+        const Screen& s = r.screens[i];
+        for (const std::string& l : s)
+            ASSERT_EQ(l.find("Not legal move? :"), std::string::npos) << i;
+        ASSERT_NE(Row(s, 1, 24).find("GO game - initial menu"), 0u)
+            << "play stopped at screen " << i;
+        // The status panel's Black move number never falls.
+        int black = std::atoi(Row(s, 16, 13).substr(6).c_str());
+        EXPECT_GE(black, lastBlack) << i;
+        lastBlack = black;
+    }
+    EXPECT_GE(2 * lastBlack, LongGameMoves);
+
+    std::string history = ReadFile(t.dir + "/gam/TEMPHIST.GAM");
+    const int moves = MoveLines(history);
+    EXPECT_GE(moves, LongGameMoves) << history;
+    auto [status, report] = Analyse(t.dir, "gam/TEMPHIST.GAM");
+    ASSERT_EQ(status, 0) << ReadFile(t.dir + "/.analyse-err");
+    EXPECT_NE(report.find("MovesPlayed " + std::to_string(moves) + "\n"), std::string::npos)
+        << report.substr(0, 200);
+}
+
+// What the look-ahead of one machine move may change only between its
+// snapshot and its restore.
+struct PositionSeen {
+    BoardMap BanMap;
+    IntMap UnitMap;
+    int16_t MoveNum, BlackMoveNo, WhiteMoveNo, CapByBlack, CapByWhite, CapCount;
+    std::array<CaptureRec, CaptureRingSize + 1> Captures;
+    explicit PositionSeen(const Game& g)
+        : BanMap(g.b.BanMap), UnitMap(g.b.UnitMap), MoveNum(g.b.MoveNum),
+          BlackMoveNo(g.b.BlackMoveNo), WhiteMoveNo(g.b.WhiteMoveNo), CapByBlack(g.b.CapByBlack),
+          CapByWhite(g.b.CapByWhite), CapCount(g.b.CapCount), Captures(g.b.Captures) {}
+    // Names the first part that differs from other; empty when none does.
+    std::string Differs(const PositionSeen& o) const {
+        if (!(BanMap == o.BanMap)) return "BanMap";
+        if (!(UnitMap == o.UnitMap)) return "UnitMap";
+        if (MoveNum != o.MoveNum || BlackMoveNo != o.BlackMoveNo || WhiteMoveNo != o.WhiteMoveNo)
+            return "the move numbers";
+        if (CapByBlack != o.CapByBlack || CapByWhite != o.CapByWhite) return "the prisoners";
+        if (CapCount != o.CapCount) return "CapCount";
+        for (int i = 1; i <= CaptureRingSize; ++i)
+            if (Captures[i].Move != o.Captures[i].Move || !(Captures[i].Pos == o.Captures[i].Pos))
+                return "Captures[" + std::to_string(i) + "]";
+        return "";
+    }
+};
+
+// The point the machine left in LastMove, read as the turn loop reads it.
+Point MachinePointOf(const MoveRec& m) {
+    if (m.ColCh == 'X') return Point{};
+    Point p{1, m.Row};
+    for (int i = 1; i <= BoardSize; ++i)
+        if (ColLetters[i] == m.ColCh || ColLettersLow[i] == m.ColCh) p.X = static_cast<int16_t>(i);
+    return p;
+}
+
+// The look-ahead tries its candidates on the real board: a restore that
+// missed a map, a counter or the capture ring would leave the trial's traces
+// in the game, and a chosen point that is not legal would end play.
+TEST(MachinePlay, LookAheadLeavesThePositionAsItWasAndEveryChosenPointIsLegal) {
+    TempCurrentDir here("LookAhead");
+    CopyDataFile("JOSEKI.JOS", here.dir);
+    TestGame tg;
+    Game& g = *tg;
+    ResetState(g);
+    LoadJoseki(g);
+    ASSERT_TRUE(g.sh.JosekiLoaded) << ScreenRow(g, 24);
+    const std::string comment(HeaderValueLength, ' ');
+    int passes = 0;
+    bool sidesDone = false;
+    for (int move = 1; move <= LongGameMoves + 10; ++move) {
+        const PositionSeen before(g);
+        ChooseMachineMove(g);
+        const std::string differs = PositionSeen(g).Differs(before);
+        ASSERT_EQ(differs, "") << "move " << move << " changed " << differs << "\n"
+                               << BoardDiagram(g);
+        const Point p = MachinePointOf(g.b.LastMove);
+        if (p.X == 0)
+            ++passes;
+        else
+            ASSERT_TRUE(LegalMove(g, p.X, p.Y))
+                << "move " << move << ": " << g.b.LastMove.ColCh << p.Y << "\n"
+                << BoardDiagram(g);
+        sidesDone = sidesDone || g.sh.Sides_done;
+        g.sh.MoveX = p.X;
+        g.sh.MoveY = p.Y;
+        ASSERT_TRUE(CommitStep(g)) << "move " << move;
+        ASSERT_FALSE(Bookkeeping(g, comment));
+    }
+    EXPECT_EQ(g.b.MoveNum, LongGameMoves + 10);
+    EXPECT_LT(passes, 10) << BoardDiagram(g);
+    EXPECT_TRUE(sidesDone) << "the opening never ended";
+}
+
+// The sign-on left and Black given to a person; White stays the machine's.
+const std::string PersonIsBlack = "087Bob<Enter>1";
+
+// Picks the first of the points that is empty on the screen.
+std::string FirstEmpty(const Screen& scr, const std::vector<std::string>& points) {
+    for (const std::string& p : points)
+        if (Cell(scr, p) != BlackStone && Cell(scr, p) != WhiteStone) return p;
+    return "";
+}
+
+// Plays n moves as the person through "7- Letter/number", each at the first
+// of a few points that the board leaves empty, so that the machine's
+// answers cannot take the point the script types.  Returns the keys.
+std::string PersonMoves(const std::string& dir, std::string keys, int n,
+                        std::vector<std::string>& played) {
+    const std::vector<std::string> choices = {"K10", "G10", "N10", "K7", "K13", "G7", "N13"};
+    for (int i = 0; i < n; ++i) {
+        RunResult r = RunHeadless(dir, {"--keys", keys + "<dump>"});
+        if (r.screens.empty()) return keys;
+        std::string p = FirstEmpty(r.Final(), choices);
+        played.push_back(p);
+        keys += "7" + p + "<Enter>";
+    }
+    return keys;
+}
+
+// A person's move against the machine is answered by a machine stone, and
+// take-back against the machine takes back both the answer and the move.
+TEST(MachinePlay, PersonAgainstMachineEachMoveAnsweredAndTakeBackRemovesTwo) {
+    TempDir t("PersonAgainstMachine");
+    SeedPlayDir(t.dir);
+    std::vector<std::string> played;
+    std::string keys = PersonMoves(t.dir, PersonIsBlack, 3, played);
+    ASSERT_EQ(played.size(), 3u);
+    // Dumps after each answer: the script's keys are read by the game menu.
+    std::string script = PersonIsBlack + "<dump>";
+    for (const std::string& p : played) script += "7" + p + "<Enter><dump>";
+    script += "9<dump>00";
+    RunResult r = RunHeadless(t.dir, {"--keys", script});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.screens.size(), 6u);
+    ASSERT_FALSE(AnyScreenHas(r, "Not legal move? :"));
+
+    const std::vector<std::string> panels = {"Move #      0     0", "Move #      1     2",
+                                             "Move #      3     4", "Move #      5     6"};
+    for (int i = 1; i <= 3; ++i) {
+        const Screen& s = r.screens[i];
+        const std::string before = ScreenDiagram(r.screens[i - 1]), now = ScreenDiagram(s);
+        EXPECT_EQ(Cell(s, played[i - 1]), BlackStone) << i;
+        EXPECT_EQ(CountOf(now, 'X'), static_cast<size_t>(i)) << now;
+        EXPECT_EQ(CountOf(now, 'O'), static_cast<size_t>(i)) << "no machine answer:\n" << now;
+        int changed = 0;
+        for (size_t k = 0; k < now.size(); ++k) changed += before[k] != now[k];
+        EXPECT_EQ(changed, 2) << before << now;
+        EXPECT_EQ(Row(s, 16, 19), panels[i]);
+        EXPECT_EQ(Row(s, 2, 10), "Black move");
+    }
+    // The answer to the third move and the move itself are gone.
+    const Screen& back = r.screens[4];
+    EXPECT_EQ(ScreenDiagram(back), ScreenDiagram(r.screens[2]));
+    EXPECT_NE(Cell(back, played[2]), BlackStone);
+    EXPECT_EQ(Row(back, 16, 19), panels[2]);
+    EXPECT_EQ(Row(back, 2, 10), "Black move");
+}
+
+// True when a board cell holds a number right-aligned in three characters.
+bool IsMerit(const std::u32string& cell) {
+    size_t i = cell.find_first_not_of(U' ');
+    if (i == std::u32string::npos) return false;
+    if (cell[i] == U'-') ++i;
+    if (i >= cell.size()) return false;
+    for (; i < cell.size(); ++i)
+        if (cell[i] < U'0' || cell[i] > U'9') return false;
+    return true;
+}
+
+// "2- Show suggestion" runs the machine move for the person: its five best
+// merits stand over their points, and it must leave the game as it was, so
+// that the machine's next move is played as usual.
+TEST(MachinePlay, SuggestionShowsFiveMeritsAndTheMachinePlaysOnAfterIt) {
+    TempDir t("Suggestion");
+    SeedPlayDir(t.dir);
+    std::vector<std::string> played;
+    std::string keys = PersonMoves(t.dir, PersonIsBlack, 1, played);
+    RunResult first = RunHeadless(t.dir, {"--keys", keys + "2<dump>"});
+    ASSERT_FALSE(first.screens.empty());
+    std::string next = FirstEmpty(first.Final(), {"C3", "R3", "C17", "R17", "F6"});
+    // The screen before the suggestion, the suggestion, and the machine's
+    // answer to the next move.
+    RunResult r =
+        RunHeadless(t.dir, {"--keys", keys + "<dump>2<dump>7" + next + "<Enter><dump>00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.screens.size(), 4u);
+    const Screen &before = r.screens[0], &shown = r.screens[1], &after = r.screens[2];
+
+    EXPECT_EQ(ScreenDiagram(shown), ScreenDiagram(before));
+    std::vector<std::string> merits;
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y)
+            if (IsMerit(Cell(shown, x, y))) {
+                EXPECT_NE(Cell(before, x, y), BlackStone);
+                EXPECT_NE(Cell(before, x, y), WhiteStone);
+                merits.push_back(std::string(1, ColLetters[x]) + std::to_string(y));
+                std::string digits;
+                for (char32_t c : Cell(shown, x, y)) digits += static_cast<char>(c);
+                EXPECT_GT(std::atoi(digits.c_str()), 0) << digits;
+            }
+    EXPECT_EQ(merits.size(), 5u) << ::testing::PrintToString(merits);
+    EXPECT_EQ(Row(shown, 16, 19), "Move #      1     2");
+
+    // The next move: the person's stone and one machine answer, the marks gone.
+    const std::string was = ScreenDiagram(before), now = ScreenDiagram(after);
+    EXPECT_EQ(Cell(after, next), BlackStone);
+    EXPECT_EQ(CountOf(now, 'O'), CountOf(was, 'O') + 1) << now;
+    EXPECT_EQ(CountOf(now, 'X'), CountOf(was, 'X') + 1) << now;
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y) EXPECT_FALSE(IsMerit(Cell(after, x, y)));
+    EXPECT_EQ(Row(after, 16, 19), "Move #      3     4");
+    EXPECT_FALSE(AnyScreenHas(r, "Not legal move? :"));
+}
+
+// The continuations of the library's first line: the points of the lines
+// numbered 2 that follow it before the next line numbered 1.
+std::vector<Point> FirstLineAnswers(const std::string& library, std::string& first) {
+    std::istringstream in(library);
+    std::vector<Point> out;
+    bool inFirst = false;
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (l.size() < 8) break;
+        int n = std::atoi(l.substr(1, 3).c_str());
+        if (n == 1) {
+            if (inFirst) break;
+            inFirst = true;
+            first = l.substr(5, 3);
+            first.erase(std::remove(first.begin(), first.end(), ' '), first.end());
+        } else if (n == 2 && inFirst) {
+            std::string name = l.substr(5, 3);
+            name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+            out.push_back(P(name));
+        }
+    }
+    return out;
+}
+
+// "8- Show Joseki" marks the library's answers to a corner's opening stone,
+// both mirror images of each, in that corner only and without playing.
+TEST(MachinePlay, ShowJosekiMarksTheLibraryAnswersInTheCorner) {
+    TempDir t("ShowJoseki");
+    SeedPlayDir(t.dir);
+    std::string first;
+    std::vector<Point> answers = FirstLineAnswers(ReadFile(t.dir + "/JOSEKI.JOS"), first);
+    ASSERT_FALSE(answers.empty()) << "the library's first line has no continuation";
+    // Black plays the first move in the upper-right corner, seen there from
+    // its own corner: frame (x, y) is the board point (20 - x, 20 - y).
+    Point f = P(first);
+    ASSERT_EQ(f.X, f.Y) << "the first line is expected on the corner's diagonal";
+    const std::string stone = std::string(1, ColLetters[20 - f.X]) + std::to_string(20 - f.Y);
+    RunResult r = RunHeadless(t.dir, {"--keys", "077Ann<Enter>87Bob<Enter>1"
+                                                "7" +
+                                                    stone + "<Enter><dump>8<dump>00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.screens.size(), 3u);
+    const Screen& marks = r.screens[1];
+    std::set<std::pair<int, int>> expected;
+    for (const Point& a : answers) {
+        expected.insert({20 - a.X, 20 - a.Y});
+        expected.insert({20 - a.Y, 20 - a.X});
+    }
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y)
+            EXPECT_EQ(Cell(marks, x, y) == U" j ", expected.count({x, y}) == 1)
+                << ColLetters[x] << y;
+    EXPECT_EQ(ScreenDiagram(marks), ScreenDiagram(r.screens[0]));
+    EXPECT_EQ(Row(marks, 2, 10), "White move");
+    EXPECT_EQ(Row(marks, 16, 19), "Move #      1     0");
+}
+
+// The kinds of lines a logged machine move writes, in the order the move
+// writes them; a line of no kind continues the line before it.
+const std::vector<std::pair<std::string, int>> LogKinds = {
+    {"A_corner. Corner ", 1},
+    {"Side: Sides are done.....", 2},
+    {"Side: Sides are not done..... Space ", 2},
+    {"Side: Bumping ", 2},
+    {"Black sector lines: ", 3},
+    {"White sector lines: ", 3},
+    {"Game stage is ", 4},
+    {"Analysis: ", 5},
+    {" Has ", 5},
+    {" Border bumping by ", 5},
+    {"Approaches:  Ind BPos SLPos Dist SLLn Vind  ", 6},
+    {" PushThru: Bumping ", 7},
+    {"Check suicide. Found one at: ", 8},
+    {"Defending attacked link. ", 9},
+    {"Attacking his links at ", 10},
+    {"Attack weak unit at ", 11},
+    {"Three_vacant. Group at ", 12},
+    {"Boosting influence: ", 13},
+    {" Pass merit: ", 14},
+    {"   HighWater is ", 16},
+    {" - - - - - Move made: ", 17},
+};
+constexpr int PositionPrintKind = 15; // the diagram of every 20th move
+
+int KindOf(const std::string& line) {
+    for (const auto& [prefix, kind] : LogKinds)
+        if (line.rfind(prefix, 0) == 0) return kind;
+    // A row of the diagram: 18 blanks, the row number in three, the points.
+    const size_t row = line.find_first_not_of(' ');
+    if (line.size() > 24 && (row == 19 || row == 20) && std::isdigit(line[row]) &&
+        line.find("   ", row) != std::string::npos)
+        return PositionPrintKind;
+    return 0;
+}
+
+// The reasoning of every machine move reaches the game log in the order the
+// move runs its steps: opening, analysis, generators, the merit line, then
+// the turn loop's lines of the move made.
+TEST(MachinePlay, GameLogOfMachineMovesFollowsTheOrderOfTheSteps) {
+    TempDir t("MachineLog");
+    SeedPlayDir(t.dir);
+    // Logging on in the debug menu, then some hundred machine moves.
+    RunResult r = RunHeadless(t.dir, {"--keys", "03L0"
+                                                "1<after:260000><Esc>0"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream in(ReadFile(t.dir + "/GameLog.log"));
+    std::vector<std::vector<std::string>> moves(1);
+    std::map<int, int> seen;
+    int kind = 0;
+    int lineNo = 0;
+    for (std::string l; std::getline(in, l);) {
+        ++lineNo;
+        if (l.rfind("******  Log of game played on", 0) == 0) continue;
+        const int k = KindOf(l);
+        if (k == 0) {
+            // A continuation: the points of a border or an influence line,
+            // an approach entry, the rows of a diagram, or a line end.
+            if (kind == 0 && !l.empty()) ADD_FAILURE() << "line " << lineNo << ": " << l;
+            continue;
+        }
+        if (k < kind)
+            ADD_FAILURE() << "line " << lineNo << " (" << l
+                          << ") comes after a line of a later step";
+        ++seen[k];
+        moves.back().push_back(l);
+        kind = k;
+        if (k == 17) {
+            // The move is made: the next lines belong to the next move.
+            moves.emplace_back();
+            kind = 0;
+        }
+    }
+    // Every move has one line each of the game stage, the merits and the
+    // move made; the sides step and the generators have spoken somewhere.
+    int complete = 0;
+    for (const std::vector<std::string>& m : moves) {
+        if (m.empty()) continue;
+        int stage = 0, merit = 0, made = 0;
+        for (const std::string& l : m) {
+            stage += KindOf(l) == 4;
+            merit += KindOf(l) == 14;
+            made += KindOf(l) == 17;
+        }
+        EXPECT_EQ(stage, 1) << ::testing::PrintToString(m);
+        EXPECT_EQ(merit, 1) << ::testing::PrintToString(m);
+        EXPECT_EQ(made, 1) << ::testing::PrintToString(m);
+        complete += stage == 1 && merit == 1 && made == 1;
+    }
+    EXPECT_GE(complete, 90);
+    for (int k : {1, 2, 3, 5, 6, 7, 10, 11, 13, 15})
+        EXPECT_GT(seen[k], 0) << "no line of kind " << k;
+}
+
+} // namespace
+} // namespace go::test
