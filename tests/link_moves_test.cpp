@@ -255,19 +255,26 @@ TEST(AttackLinks, LogsEachViaAttacked) {
 TEST(StrengthenLinks, BumpsTheFourthLineEdgeLinks) {
     struct Case {
         const char* what;
-        std::vector<std::string> black;
+        std::vector<std::string> black, white;
         int16_t stage;
         std::vector<std::string> merits;
     };
     // D10 has one edge link (C10, B10, A10); D16 two (D17.., C16..).
     const std::vector<Case> cases = {
-        {"a single own link", {"D10"}, 100, {}},
-        {"at 150", {"D10", "D16"}, 150, {"C10=15", "C16=15", "D17=15"}},
-        {"above 150", {"D10", "D16"}, 151, {"C10=5", "C16=5", "D17=5"}},
+        {"a single own link", {"D10"}, {}, 100, {}},
+        {"at 150", {"D10", "D16"}, {}, 150, {"C10=15", "C16=15", "D17=15"}},
+        {"above 150", {"D10", "D16"}, {}, 151, {"C10=5", "C16=5", "D17=5"}},
+        // D10 has C10 as its last liberty: a stone there would stand in atari.
+        {"a self-atari via",
+         {"D10", "D16"},
+         {"C9", "C11", "D9", "D11", "E10"},
+         150,
+         {"C16=15", "D17=15"}},
     };
     for (const Case& c : cases) {
         TestGame tg;
         for (const std::string& n : c.black) tg->b.BanMap(P(n).X, P(n).Y) = Black;
+        for (const std::string& n : c.white) tg->b.BanMap(P(n).X, P(n).Y) = White;
         Analyse(*tg, Black);
         tg->an.Game_stage = c.stage;
         StrengthenLinks(*tg, tg->an.BlackLinks, tg->an.BlackLinkCount);
