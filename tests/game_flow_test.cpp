@@ -397,9 +397,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "9<dump>",
                  [](const RunResult& r, const std::string&) {
                      ASSERT_EQ(r.screens.size(), 3u);
-                     // The machine passed after the person's move.
-                     EXPECT_EQ(Row(r.screens[0], 17, 20), "Location: D 4   Pass");
+                     // The machine answered the person's move with a stone.
+                     const std::string row = Row(r.screens[0], 17, 20);
+                     ASSERT_EQ(row.substr(0, 16), "Location: D 4   ");
+                     const std::string reply = row.substr(16, row.find_last_not_of(' ') - 15);
+                     ASSERT_NE(reply, "Pass");
+                     EXPECT_EQ(Cell(r.screens[0], reply), WhiteStone);
                      EXPECT_EQ(Cell(r.screens[1], "D4"), "─∙─");
+                     EXPECT_NE(Cell(r.screens[1], reply), WhiteStone);
                      EXPECT_EQ(Row(r.screens[1], 2, 10), "Black move");
                      EXPECT_EQ(Row(r.screens[1], 16, 19), "Move #      1     0");
                  }},
