@@ -161,7 +161,9 @@ TEST(MachineMove, LeavesThePositionAsItWas) {
     int16_t x = 0, y = 0;
     Colour c = 0;
     ReadMoveRec(g.b, g.b.LastMove, x, y, c);
-    if (x != 0) EXPECT_TRUE(LegalMove(g, x, y)) << g.b.LastMove.Text;
+    if (x != 0) {
+        EXPECT_TRUE(LegalMove(g, x, y)) << g.b.LastMove.Text;
+    }
 }
 
 } // namespace
