@@ -75,7 +75,7 @@ bool WriteGameRecord(const std::string& path, const GameRecord& r, std::string& 
 
 // Returns the name of a point as the screen shows it, such as "D4".
 static std::string PointName(int x, int y) {
-    if (!OnBoard(x, y)) return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    if (x < 1 || x > BoardSize) return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
     return std::string(1, ColLetters[x]) + std::to_string(y);
 }
 
