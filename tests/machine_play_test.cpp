@@ -455,6 +455,71 @@ TEST(MachinePlay, ShowJosekiMarksTheLibraryAnswersInTheCorner) {
     EXPECT_EQ(Row(marks, 16, 19), "Move #      1     0");
 }
 
+// The virtual time of each dump of a run, in milliseconds of the day.
+std::vector<long> DumpTimes(const RunResult& r) {
+    std::vector<long> out;
+    std::istringstream in(r.out);
+    for (std::string l; std::getline(in, l);) {
+        int h = 0, m = 0, sec = 0, cs = 0;
+        if (std::sscanf(l.c_str(), "=== screen %d:%d:%d.%d", &h, &m, &sec, &cs) == 4)
+            out.push_back(((h * 60L + m) * 60 + sec) * 1000 + cs * 10);
+    }
+    return out;
+}
+
+// Every trace of a machine move ends with the one-second pause: a blank
+// holds it and the next key lets it go on.  A debug session on a real
+// position runs the move through all its traces and draws, over the
+// board, overlays that the move must clear: afterwards the board must read
+// exactly as a board drawn from the same position without debug.
+TEST(MachinePlay, DebugSessionRunsAMachineMoveThroughEveryTraceAndRedrawsTheBoard) {
+    TempDir t("DebugSession");
+    SeedPlayDir(t.dir);
+    // The sample game becomes the last game, replayed for 70 moves; then
+    // Black (to move) is the machine, White a person, and debug is on.
+    CopyDataFile("gam/KOFIGHT.GAM", t.dir);
+    std::filesystem::rename(t.dir + "/gam/KOFIGHT.GAM", t.dir + "/gam/TEMPHIST.GAM");
+    constexpr int Answers = 400;
+    std::string answers;
+    for (int i = 0; i < Answers; ++i) answers += "<after:500><Space><after:1><Enter>";
+    const std::string keys = "0721"
+                             "770<Enter><dump>0"
+                             "77Wan<Enter>89"
+                             "3D0"
+                             "1" +
+                             answers + "<after:0><dump>00";
+    RunResult r = RunHeadless(t.dir, {"--keys", keys});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.screens.size(), 3u);
+    const Screen &before = r.screens[0], &after = r.screens[1];
+    ASSERT_EQ(Row(before, 16, 19), "Move #     69    70");
+    // The dump after the answers finds the person's menu: the move and all
+    // its pauses were over before the script ran out of answers.
+    ASSERT_EQ(Row(after, 2, 10), "White move") << "more trace pauses than answers";
+    EXPECT_EQ(Row(after, 16, 19), "Move #     71    70");
+    const std::vector<long> times = DumpTimes(r);
+    EXPECT_GT(times.at(1) - times.at(0), 20000) << "the traces did not pause";
+    EXPECT_FALSE(AnyScreenHas(r, "Not legal move? :"));
+    EXPECT_EQ(Columns(after.at(23), 50, 53), U"    ");
+    const std::string was = ScreenDiagram(before), now = ScreenDiagram(after);
+    EXPECT_NE(now, was) << "the machine passed";
+
+    // The same position replayed from the history and drawn without debug.
+    TestGame tg;
+    Game& g = *tg;
+    NewAnalysisGame(g);
+    int played = 0;
+    std::string error;
+    ASSERT_TRUE(PlayStoredGame(g, t.dir + "/gam/TEMPHIST.GAM", -1, played, error)) << error;
+    ASSERT_EQ(played, 71);
+    DrawBoard(g);
+    for (int row = 3; row <= 22; ++row)
+        EXPECT_EQ(Columns(after.at(row - 1), 21, 79), Columns(ScreenRow(g, row), 21, 79))
+            << "row " << row << "\n"
+            << after.at(row - 1) << "\n"
+            << ScreenRow(g, row);
+}
+
 // The kinds of lines a logged machine move writes, in the order the move
 // writes them; a line of no kind continues the line before it.
 const std::vector<std::pair<std::string, int>> LogKinds = {
