@@ -65,9 +65,10 @@ void Usage(std::FILE* out) {
                out);
 }
 
-// Writes one warning line to standard error.
+// Writes one warning line to standard error, control characters escaped.
 void Warn(const std::string& file, const std::string& why) {
-    std::fprintf(stderr, "gamtool: %s: skipped, %s\n", file.c_str(), why.c_str());
+    std::fprintf(stderr, "gamtool: %s: skipped, %s\n", go::EscapeControl(file).c_str(),
+                 go::EscapeControl(why).c_str());
 }
 
 // Tells whether the file name ends in ".GAM" in any letter case.
@@ -88,14 +89,28 @@ bool NameBefore(const ListedGame& a, const ListedGame& b) {
     return la != lb ? la < lb : a.Name < b.Name;
 }
 
-// Reads the header of one game file; false when it is no readable game record.
-bool ReadTitle(const std::string& path, std::string& title) {
+// Tells whether the text holds a control character (a line break among them).
+bool HasControl(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char ch) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        return c < 0x20 || c == 0x7f;
+    });
+}
+
+// Reads the header of one game file; false with the reason when it cannot be
+// opened or is no readable game record.
+bool ReadTitle(const std::string& path, std::string& title, std::string& why) {
     go::TextFile f;
-    if (!f.Reset(path)) return false;
+    if (!f.Reset(path)) {
+        why = "cannot be opened: " + f.Error();
+        return false;
+    }
     go::HeaderArray header{};
     for (int i = 1; i <= go::HeaderFieldCount; ++i) header[i].Key = go::HeaderKeys[i - 1];
-    go::HeaderScan scan = go::ScanGameHeader(f, header);
-    if (!scan.EndMark || scan.ValuesRead == 0) return false;
+    if (!go::ReadRecordHeader(f, header)) {
+        why = "not a readable game record";
+        return false;
+    }
     const std::string& event = header[1].Value;
     const std::string& gameName = header[11].Value;
     title = !go::ValueEmpty(event) ? event : !go::ValueEmpty(gameName) ? gameName : "";
@@ -120,8 +135,19 @@ int ListGames(const std::string& dir) {
     std::vector<ListedGame> games;
     for (const fs::directory_entry& e : it) {
         std::string file = e.path().filename().string();
-        if (!IsGameFileName(file) || !e.is_regular_file(ec)) continue;
+        if (!IsGameFileName(file) || e.is_directory(ec)) continue;
+        if (!e.is_regular_file(ec)) {
+            // A link to nothing, or a device or pipe that must not be read.
+            std::error_code why;
+            (void)fs::status(e.path(), why);
+            Warn(file, why ? "cannot be opened: " + why.message() : "not a regular file");
+            continue;
+        }
         std::string name = file.substr(0, file.size() - 4);
+        if (HasControl(name)) {
+            Warn(file, "the name holds a control character or a line break");
+            continue;
+        }
         if (name.empty() || name[0] == ' ') {
             Warn(file, "the name is empty or begins with a blank");
             continue;
@@ -130,10 +156,16 @@ int ListGames(const std::string& dir) {
             Warn(file, "the name is longer than 8 characters");
             continue;
         }
-        std::string title;
-        if (!ReadTitle(e.path().string(), title)) {
-            Warn(file, "not a readable game record");
+        std::string title, why;
+        if (!ReadTitle(e.path().string(), title, why)) {
+            Warn(file, why);
             continue;
+        }
+        if (HasControl(title)) {
+            for (char& c : title)
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+            std::fprintf(stderr, "gamtool: %s: control characters of the title written as blanks\n",
+                         go::EscapeControl(file).c_str());
         }
         games.push_back({name, title});
     }

@@ -13,6 +13,7 @@
 #include "analysis/goenvir.h"
 #include "board/rules.h"
 #include "platform/headless_platform.h"
+#include "platform/text_file.h"
 #include "records/record_file.h"
 #include "shell/game.h"
 #include "shell/stages.h"
@@ -329,7 +330,7 @@ int RunAnalyse(const std::string& file, int moves) {
     std::string error;
     try {
         if (!PlayStoredGame(*g, plat.FilePath(file), moves, played, error)) {
-            std::fprintf(stderr, "gogame: %s\n", error.c_str());
+            std::fprintf(stderr, "gogame: %s\n", EscapeControl(error).c_str());
             return 1;
         }
         AnalysePosition(*g);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display/keys.h"
+#include "records/file_report.h"
 #include "shell/game.h"
 
 namespace go {
@@ -48,6 +49,11 @@ static void DrawDebugMenu(Game& g) {
 // switches, "p" logs the position.
 void DebugMenu(Game& g) {
     TextScreen& s = g.scr();
+    struct OpenWhileHere {
+        bool& open;
+        explicit OpenWhileHere(bool& o) : open(o) { open = true; }
+        ~OpenWhileHere() { open = false; }
+    } guard(g.DebugMenuOpen);
     s.ClrScr();
     for (;;) {
         DrawDebugMenu(g);
@@ -58,6 +64,8 @@ void DebugMenu(Game& g) {
         if (ch == 'd' || ch == 'D') g.DebugOn = !g.DebugOn;
         if (ch == 'l' || ch == 'L') g.LogOn = !g.LogOn;
         if (ch == 'p' || ch == 'P') DebugLogPosition(g);
+        // A print that failed was abandoned where it failed.
+        if (std::string why; g.plat.TakePrinterError(why)) ReportFileError(g, why + "; print abandoned");
     }
     ClearMenuRegion(s);
 }

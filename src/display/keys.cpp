@@ -60,7 +60,8 @@ void Wait(Game& g, char& ch) {
     if (g.plat.KeyPressed()) {
         ch = static_cast<char>(g.plat.ReadKey());
         if (ch == ' ') ch = static_cast<char>(g.plat.ReadKey());
-        if (ch == 'd' || ch == 'D') DebugMenu(g);
+        // Inside the debug menu the key only ends the pause.
+        if ((ch == 'd' || ch == 'D') && !g.DebugMenuOpen) DebugMenu(g);
     }
     s.GotoXY(50, 24);
     s.Write("    ");

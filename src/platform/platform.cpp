@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/signals.h"
+#include "platform/text_file.h"
 
 #ifndef GOGAME_DATA_DIR
 #define GOGAME_DATA_DIR "/usr/local/share/gogame"
@@ -45,11 +46,22 @@ std::string Platform::ReadLine(int maxLen) {
 }
 
 void Platform::PrinterWrite(const std::string& text) {
+    if (!printerError_.empty()) return;
     std::string path = FilePath("PRINTER.TXT");
-    if (FILE* f = std::fopen(path.c_str(), "ab")) {
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
+    TextFile f;
+    if (!f.Append(path) || !f.Write(text) || !f.Flush()) {
+        printerError_ = "Cannot write " + path + ": " + f.Error();
+        return;
     }
+    f.Close();
+    if (f.Failed()) printerError_ = "Cannot write " + path + ": " + f.Error();
+}
+
+bool Platform::TakePrinterError(std::string& message) {
+    if (printerError_.empty()) return false;
+    message = printerError_;
+    printerError_.clear();
+    return true;
 }
 
 std::string Platform::FilePath(const std::string& name) {

@@ -69,7 +69,11 @@ class Platform {
     virtual void Tone(int freq, int ms) = 0;
 
     // Printer: text appended to the printer file; a form feed ends a print.
+    // Once a write fails the rest of the print is dropped, and the failure
+    // waits in TakePrinterError until the caller tells the user.
     virtual void PrinterWrite(const std::string& text);
+    // True once after a failed print, with the path and the system's reason.
+    bool TakePrinterError(std::string& message);
 
     // Files: the path of a file named by the program.  Names that differ only
     // in letter case reach the same file and "\" separates directories.
@@ -86,6 +90,7 @@ class Platform {
 
   protected:
     TextScreen screen_;
+    std::string printerError_; // the failure of the print under way
     std::mt19937 rng_{1};
 };
 

@@ -1,6 +1,7 @@
 // Writing the game log.
 #include "records/game_log.h"
 
+#include "records/file_report.h"
 #include "shell/game.h"
 
 namespace go {
@@ -22,10 +23,15 @@ static void EnsureHeader(Game& g) {
 }
 
 void LogText(Game& g, const std::string& text) {
-    if (!g.LogOn || !g.files.GameLog.IsOpen()) return;
+    TextFile& log = g.files.GameLog;
+    if (!g.LogOn || !log.IsOpen()) return;
     EnsureHeader(g);
-    g.files.GameLog.Write(text);
-    g.files.GameLog.Flush();
+    if (log.Write(text) && log.Flush()) return;
+    // A log that cannot be written stops logging; the game goes on.
+    const std::string why = log.Error();
+    log.Close();
+    g.LogOn = false;
+    ReportFileError(g, "Cannot write " + log.Path() + ": " + why + "; logging stopped");
 }
 
 void LogLine(Game& g, const std::string& line) {

@@ -29,6 +29,9 @@ struct Game {
     bool DebugOn = false;
     bool LogOn = false;
     char LastKey = ' ';
+    // True while the debug menu runs, so that a pause inside it never opens
+    // it again.
+    bool DebugMenuOpen = false;
 };
 
 } // namespace go

@@ -7,6 +7,7 @@
 #include "display/keys.h"
 #include "movegen/machine_move.h"
 #include "movegen/joseki_library.h"
+#include "records/file_report.h"
 #include "shell/game.h"
 #include "shell/move_entry.h"
 #include "shell/stages.h"
@@ -83,10 +84,14 @@ void WriteOut(Game& g) {
     BuildUnits(g, White);
     TextFile f;
     std::string path = g.plat.FilePath(BanmapName);
-    if (!f.Rewrite(path)) throw FatalError("cannot create " + path + ": " + f.Error());
-    for (int x = 1; x <= BoardSize; ++x)
-        for (int y = 1; y <= BoardSize; ++y) f.Write(std::to_string(g.b.UnitMap(x, y)) + " ");
-    f.Close();
+    if (f.Rewrite(path)) {
+        for (int x = 1; x <= BoardSize; ++x)
+            for (int y = 1; y <= BoardSize; ++y) f.Write(std::to_string(g.b.UnitMap(x, y)) + " ");
+        f.Close();
+    }
+    // A file that cannot be written is told of; play goes on.
+    if (f.Failed() || !f.Error().empty())
+        ReportFileError(g, "Cannot write " + path + ": " + f.Error());
 }
 
 // Shows the best merits of the machine's choice for the side to move ("2- Show

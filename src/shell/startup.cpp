@@ -85,6 +85,7 @@ void ResetState(Game& g) {
     g.DebugOn = false;
     g.LogOn = false;
     an.HighWater = 0;
+    sh.Lead = 0; // the lead of the game before is no lead on an empty board
 }
 
 void StartUp(Game& g) {
