@@ -2,6 +2,8 @@
 // names, and lists whose count does not match their lines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "records/game_list.h"
 #include "records/record_file.h"
 #include "test_support.h"
@@ -86,7 +88,8 @@ TEST(GameList, KeysPageAndMoveTheHighlight) {
         {"count larger than the lines", "40", 5, "3222222", 1, 5, 5},
         {"count smaller than the lines", "3", 5, "22222", 1, 3, 3},
         {"count that is no number", "many", 5, "222222", 1, 5, 5},
-        {"more than 100 lines", "120", 120, "333333333222", 97, 100, 100},
+        {"more than 100 lines", "120", 120, "333333333222", 109, 120, 117},
+        {"a library of 600 games", "600", 600, std::string(49, '3') + "8", 589, 600, 593},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,6 +99,21 @@ TEST(GameList, KeysPageAndMoveTheHighlight) {
         EXPECT_EQ(Select(tg), Entry(c.current));
         ExpectPage(tg, c.top, c.bottom, c.current);
     }
+}
+
+TEST(GameList, AGameDirectoryWithItsOwnListIsListedFromIt) {
+    InFreshDir d("ListOfGameDir");
+    WriteList(d.dir, "5", 5);
+    std::filesystem::create_directory(d.dir + "/pro");
+    WriteFile(d.dir + "/pro/game.lst",
+              "1\r\nName     Event\r\n-------- -----\r\nHON41-1  Honinbo\r\n");
+    TestGame tg("1");
+    tg->sh.GameDir = "pro\\";
+    EXPECT_EQ(Select(tg), "HON41-1 ");
+    // A game directory without a list of its own shows the current one.
+    TestGame other("21");
+    other->sh.GameDir = "gam\\";
+    EXPECT_EQ(Select(other), Entry(2));
 }
 
 TEST(GameList, FixedNamesAndGivingUp) {

@@ -34,19 +34,26 @@ static bool ReadCount(const std::string& line, long& n) {
 
 // Reads "GAME.LST" into list (entries 1..count, entry 0 unused) and returns
 // the number of entries the menu pages through: the count of the first line,
-// but no more than the game lines read (at most 100); all of them when the
-// first line holds no number.
+// but no more than the game lines read; all of them when the first line
+// holds no number.
 static int ReadGameList(TextFile& f, std::vector<std::string>& list) {
     list.assign(1, "");
     long n = 0;
     bool counted = ReadCount(f.ReadLine(80), n);
     f.ReadLine(80);
     f.ReadLine(80);
-    while (!f.Eof() && static_cast<int>(list.size()) <= MaxListedGames)
-        list.push_back(f.ReadLine(15).substr(0, 8));
+    while (!f.Eof() && list.size() <= MaxListedGames) list.push_back(f.ReadLine(15).substr(0, 8));
     long read = static_cast<long>(list.size()) - 1;
     if (!counted) n = read;
     return static_cast<int>(std::clamp(n, 0L, read));
+}
+
+// Opens the list of the game directory, "GAME.LST" beside its games, when
+// there is one (so that a folder of games brings its own list), else the
+// list in the current directory.
+static bool OpenGameList(Game& g, TextFile& f) {
+    if (!g.sh.GameDir.empty() && f.Reset(g.plat.FilePath(g.sh.GameDir + GameListName))) return true;
+    return f.Reset(g.plat.FilePath(GameListName));
 }
 
 // Writes the menu lines of the file selection.
@@ -73,7 +80,7 @@ void SelectGameFile(Game& g, std::string& name) {
     int n = 0;
     {
         TextFile f;
-        if (!f.Reset(g.plat.FilePath(GameListName))) {
+        if (!OpenGameList(g, f)) {
             s.WriteLn("Cant find list of available games.  ");
             s.WriteLn(" Run TABULOR to make a new list.    ");
             g.plat.Delay(2000);

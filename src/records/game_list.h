@@ -9,10 +9,13 @@ namespace go {
 struct Game;
 
 constexpr const char* GameListName = "GAME.LST";
-constexpr int MaxListedGames = 100;
+// The list holds as many entries as its file has lines, up to this bound on
+// what the menu's integers count.
+constexpr size_t MaxListedGames = 1000000;
 
-// Runs the menu; name is an entry of the list, "TEMPHIST", "TEMP", or a single
-// blank when the user gives up.
+// Runs the menu over the list of the game directory (GameDir + "GAME.LST")
+// or, when it has none, the list in the current directory; name is an entry
+// of the list, "TEMPHIST", "TEMP", or a single blank when the user gives up.
 void SelectGameFile(Game& g, std::string& name);
 // The list holds the names in entries 1..count (entry 0 unused); the page of
 // entries top..bottom is drawn on lines 10 to 21, the current one highlighted.
