@@ -22,7 +22,8 @@ done
 wait_for "Choose 7, 9, 1, 3 or 0:"
 keys 0
 wait_for "GO game - initial menu - 10/10/89"
-# Two people; the board is drawn on its brown background (ANSI yellow).
+# Two people; the board is drawn on its brown background (the 256-colour
+# entry 130 in tmux's 256-colour terminal).
 keys 7 7
 typed Ann
 wait_for "W- Ann"
@@ -31,7 +32,7 @@ typed Bob
 wait_for "B- Bob"
 keys 1
 wait_for "Black move"
-tmux -L "$sock" capture-pane -e -p -t game | grep -q $'\e\[\(4\|48;5;\)3m' || fail "no brown board background"
+tmux -L "$sock" capture-pane -e -p -t game | grep -q $'\e\[48;5;130m' || fail "no brown board background"
 screen | grep -qF "10 ╟──┼──┼──∙──┼" || fail "star points missing"
 keys 0
 wait_for "GO game - initial menu - 10/10/89"
