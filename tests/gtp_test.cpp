@@ -89,9 +89,17 @@ Exchange Silent(const std::string& send) {
     return Exchange{send, "", false};
 }
 
+// A file put in the engine's directory before a table runs.
+struct DataFile {
+    std::string name;
+    std::string content;
+};
+
 // Sends the table's lines in one session and compares every answer.
-void CheckTable(const std::string& dirName, const std::vector<Exchange>& table) {
+void CheckTable(const std::string& dirName, const std::vector<Exchange>& table,
+                const std::vector<DataFile>& files = {}) {
     TempDir dir(dirName);
+    for (const DataFile& f : files) WriteFile(dir.path + "/" + f.name, f.content);
     std::string input;
     for (const Exchange& e : table) input += e.send + "\n";
     EngineRun run = RunGtp(dir.path, input);
@@ -273,6 +281,39 @@ TEST(Gtp, HandicapScoreBoardAndQueries) {
                    {"gogame-analyse", "= Game_stage *"},
                    {"gogame-analyse extra", "? syntax error"},
                });
+}
+
+TEST(Gtp, LoadsgfReplaysTheSetupAndTheMoves) {
+    CheckTable("GtpLoadsgf",
+               {
+                   {"play w K10", "="},
+                   {"loadsgf game.sgf", "= black"},
+                   {"list_stones black", "= D16 Q4 Q16"},
+                   {"list_stones white", "= D4 R3"},
+                   {"final_score", "= W+4.5"}, // the file's komi
+                   {"loadsgf game.sgf 2", "= black"},
+                   {"list_stones black", "= D16 Q4"},
+                   {"list_stones white", "= D4"},
+                   {"undo", "="},
+                   {"undo", "? cannot undo"}, // the setup stones stay
+                   {"loadsgf game.sgf 1", "= white"},
+                   {"loadsgf mixed.sgf", "= white"},
+                   {"list_stones black", "= A1"},
+                   {"list_stones white", "= B2"},
+                   {"play b C3", "="},
+                   // A refused file leaves the game as it was.
+                   {"loadsgf illegal.sgf", "? cannot load file"},
+                   {"loadsgf missing.sgf", "? cannot load file"},
+                   {"loadsgf notsgf.sgf", "? cannot load file"},
+                   {"list_stones black", "= A1 C3"},
+                   {"loadsgf", "? syntax error"},
+                   {"loadsgf game.sgf 0", "? syntax error"},
+                   {"loadsgf game.sgf two", "? syntax error"},
+               },
+               {{"game.sgf", "(;GM[1]FF[4]SZ[19]KM[5.5]AB[dd][pp];W[dp];B[pd];W[qq])"},
+                {"mixed.sgf", "(;GM[1]FF[4]SZ[19]AB[as]AW[br]PL[W])"},
+                {"illegal.sgf", "(;GM[1]FF[4]SZ[19];B[dd];W[dd])"},
+                {"notsgf.sgf", "hello"}});
 }
 
 TEST(Gtp, BadInputOfAnyLengthIsAnswered) {

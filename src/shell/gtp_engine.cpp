@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "analysis/analyse_report.h"
+#include "board/rules.h"
 #include "movegen/influence.h"
 #include "movegen/joseki_library.h"
 #include "movegen/machine_move.h"
@@ -161,7 +162,12 @@ Point GtpGenMove(GtpSession& s, Colour colour, bool commit) {
 // Takes back the last move unless only the set-up is left.
 bool GtpUndo(GtpSession& s) {
     Game& g = s.g();
-    if (g.b.MoveListNext - 1 <= s.SetupEntries) return false;
+    BoardState& b = g.b;
+    const int last = b.MoveListNext - 1;
+    if (last <= s.SetupEntries || last >= static_cast<int>(b.MoveColours.size())) return false;
+    // The captured stones come back in the colour of the side to move, which
+    // is the other side of the move taken back.
+    SetSides(b, b.MoveColours[static_cast<size_t>(last)] == 'W' ? Black : White);
     TakeBack(g);
     return true;
 }
@@ -184,6 +190,35 @@ void GtpPlaceHandicap(GtpSession& s, const std::vector<Point>& points) {
     b.SideToMove = White;
     g.sh.Handicap = static_cast<int16_t>(points.size());
     s.SetupEntries = b.MoveListNext - 1;
+}
+
+// Places set-up stones of both colours, Black's first.
+bool GtpPlaceSetup(GtpSession& s, const std::vector<Point>& black,
+                   const std::vector<Point>& white) {
+    // Black stones alone always keep a liberty while one point is empty.
+    if (white.empty() && black.size() < static_cast<size_t>(BoardSize * BoardSize)) {
+        GtpPlaceHandicap(s, black);
+        return true;
+    }
+    NewGtpGame(s);
+    Game& g = s.g();
+    BoardState& b = g.b;
+    b.MoveNum = 1;
+    b.BlackMoveNo = 1;
+    b.WhiteMoveNo = 0;
+    for (const Point& p : black) PlaceHandicapStone(g, p.X, p.Y);
+    for (const Point& p : white) {
+        b.BanMap(p.X, p.Y) = White;
+        RecordMove(b, p.X, p.Y, 'W');
+        RecordMove(b, 0, 0, 'B');
+    }
+    b.MoveListNext -= 1; // the pass after the last stone
+    if (!BoardProblem(b).empty()) return false;
+    SetSides(b, Black);
+    b.LastMove.MoveNo = 1;
+    b.LastMove.ColourCh = 'W';
+    s.SetupEntries = b.MoveListNext - 1;
+    return true;
 }
 
 // Lists the points of colour's stones.

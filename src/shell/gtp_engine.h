@@ -80,6 +80,11 @@ bool GtpUndo(GtpSession& s);
 // Places Black stones on an empty board as the handicap of the initial menu
 // places them, White to move.
 void GtpPlaceHandicap(GtpSession& s, const std::vector<Point>& points);
+// Places set-up stones of both colours on an empty board, each recorded as a
+// handicap stone is (with a pass of the other colour after it); the side
+// after the last stone's colour moves next.  False when the stones leave a
+// chain without a liberty; the caller then puts the game back.
+bool GtpPlaceSetup(GtpSession& s, const std::vector<Point>& black, const std::vector<Point>& white);
 // The points of colour's stones, X outer and Y inner.
 std::vector<Point> StonesOf(const Game& g, Colour colour);
 // The area count: Black's stones and the empty regions that only Black
