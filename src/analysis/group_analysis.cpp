@@ -93,14 +93,18 @@ void GroupAnalysis(Game& g, GroupRec& grp) {
 
     grp.GroupSafety = GroupSafetyOf(grp);
 
-    const std::string where = std::string(ColourWord(g)) + " Group " + std::to_string(n) + " at " +
-                              ColLetters[OnBoard(grp.X, grp.Y) ? grp.X : 0] + RightAlign(grp.Y, 2);
-    if (g.LogOn && (grp.Enemies > 0 || grp.Vacancies > 0)) {
-        LogLine(g, "Analysis: " + where + "  Group safety is " + std::to_string(grp.GroupSafety));
-        LogLine(g, " Has " + RightAlign(grp.Enemies, 3) + " enemies inside, and " +
-                       RightAlign(grp.Vacancies, 3) + " internal vacancies.");
+    if (g.LogOn) {
+        const std::string where = std::string(ColourWord(g)) + " Group " + std::to_string(n) +
+                                  " at " + ColLetters[OnBoard(grp.X, grp.Y) ? grp.X : 0] +
+                                  RightAlign(grp.Y, 2);
+        if (grp.Enemies > 0 || grp.Vacancies > 0) {
+            LogLine(g,
+                    "Analysis: " + where + "  Group safety is " + std::to_string(grp.GroupSafety));
+            LogLine(g, " Has " + RightAlign(grp.Enemies, 3) + " enemies inside, and " +
+                           RightAlign(grp.Vacancies, 3) + " internal vacancies.");
+        }
+        if (grp.GroupSafety < 20) LogLine(g, "Analysis: " + where + " is weak.");
     }
-    if (g.LogOn && grp.GroupSafety < 20) LogLine(g, "Analysis: " + where + " is weak.");
 
     if (g.DebugOn && grp.Enemies > 0) {
         PointList list{};
