@@ -202,6 +202,13 @@ TEST(MachinePlay, MachineAgainstItselfPlaysUntilEscapeAndEveryMoveReplays) {
     ASSERT_EQ(status, 0) << ReadFile(t.dir + "/.analyse-err");
     EXPECT_NE(report.find("MovesPlayed " + std::to_string(moves) + "\n"), std::string::npos)
         << report.substr(0, 200);
+
+    // The program replays it too, as the last game, to its end.
+    RunResult replay = RunHeadless(t.dir, {"--keys", "07217999<Enter><dump><Enter>0"});
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    ASSERT_FALSE(replay.screens.empty());
+    EXPECT_EQ(Row(replay.screens.front(), 3, 10), "Found EOF ");
+    EXPECT_FALSE(AnyScreenHas(replay, "Not legal move? :"));
 }
 
 // What the look-ahead of one machine move may change only between its
