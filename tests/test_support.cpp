@@ -1,6 +1,7 @@
 // Test helpers.
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,10 +113,26 @@ RunResult RunHeadless(const std::string& dir, const std::vector<std::string>& ar
     return r;
 }
 
-std::string FreshDir(const std::string& name) {
+// Returns the temporary folder of this test program, removed when it ends.
+static std::filesystem::path TestRoot() {
     const char* base = std::getenv("TEST_TMPDIR");
-    std::filesystem::path p = std::filesystem::path(base ? base : "/tmp") /
-                              ("gogame-test-" + std::to_string(getpid())) / name;
+    return std::filesystem::path(base ? base : "/tmp") /
+           ("gogame-test-" + std::to_string(getpid()));
+}
+
+namespace {
+// Removes the test program's temporary folder after the last test.
+struct RemoveTestRoot : ::testing::Environment {
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(TestRoot(), ec);
+    }
+};
+const auto* const removeTestRoot = ::testing::AddGlobalTestEnvironment(new RemoveTestRoot);
+} // namespace
+
+std::string FreshDir(const std::string& name) {
+    std::filesystem::path p = TestRoot() / name;
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
     return p.string();

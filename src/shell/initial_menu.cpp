@@ -21,6 +21,7 @@ namespace go {
 
 namespace {
 constexpr size_t ListedNameLength = 8;
+constexpr int NotesLine = 8;
 constexpr int RangeMessageMs = 1500;
 // The refused handicap explains itself in two lines, so it stays longer.
 constexpr int RefusalMessageMs = 3000;
@@ -205,8 +206,9 @@ static bool MayStoreIn(Game& g, const std::string& path) {
         s.WriteLn("That game is being replayed: it is not replaced.");
         return false;
     }
+    // A folder in the way is refused when the file is created.
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return true;
+    if (!std::filesystem::is_regular_file(path, ec)) return true;
     if (SameFile(path, g.plat.FilePath(g.sh.GameDir + TempGameName))) return true;
     if (g.sh.Saving && SameFile(path, g.plat.FilePath(g.files.SavePath))) return true;
     if (AskYesNo(g, "The file exists. Replace it ?  y/n")) return true;
@@ -228,12 +230,17 @@ void PrepareSaving(Game& g) {
     sh.InputLine = g.plat.ReadLine(TypedLineLength);
     if (!ValueEmpty(sh.InputLine)) sh.FileName = sh.GameDir + sh.InputLine + ".GAM";
     s.WriteLn("Output file name will be: " + sh.FileName);
+    // The notes and questions stand below the menu lines, which the menu
+    // draws again when it comes back.
+    const int messageLine = s.WhereY();
+    s.GotoXY(1, NotesLine);
     if (!ValueEmpty(sh.InputLine) && sh.InputLine.size() > ListedNameLength)
         s.WriteLn("The game list offers names of at most 8 characters: not this one.");
     if (!MayStoreIn(g, g.plat.FilePath(sh.FileName))) {
         g.plat.Delay(StorePauseMs);
         return;
     }
+    s.GotoXY(1, messageLine);
     const bool wasSaving = sh.Saving;
     const std::string oldPath = g.files.SavePath;
     g.files.SavePath = sh.FileName;
