@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -54,10 +55,12 @@ uint64_t Mix(uint64_t h, uint32_t v) {
     return h;
 }
 
+// The nearest-rank percentile q (0..1) of the values.
 double Percentile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    const size_t i = static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+    const double rank = std::ceil(q * static_cast<double>(v.size()));
+    const size_t i = rank < 1 ? 0 : static_cast<size_t>(rank) - 1;
     return v[std::min(i, v.size() - 1)];
 }
 
