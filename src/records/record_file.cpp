@@ -136,14 +136,13 @@ HeaderScan ScanGameHeader(TextFile& f, HeaderArray& header) {
     }
     for (int i = 1; i <= HeaderFieldCount; ++i) header[i].Value.clear();
     int current = 0;
-    auto control = [&scan](int c) {
-        if ((c >= 0 && c < 0x20 && c != '\r' && c != '\n' && c != '\t') || c == 0x7f)
-            ++scan.ControlChars;
+    auto control = [](int c) {
+        return (c >= 0 && c < 0x20 && c != '\r' && c != '\n' && c != '\t') || c == 0x7f;
     };
     for (;;) {
         int c = f.ReadChar();
         if (c < 0) return scan;
-        control(c);
+        if (control(c)) ++scan.ControlChars;
         if (c == '(') {
             scan.EndMark = true;
             return scan;
@@ -157,7 +156,7 @@ HeaderScan ScanGameHeader(TextFile& f, HeaderArray& header) {
             for (;;) {
                 c = f.ReadChar();
                 if (c < 0) break;
-                control(c);
+                if (control(c)) ++scan.ValueControlChars;
                 if (c == '(') {
                     scan.EndMark = true;
                     break;

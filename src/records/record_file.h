@@ -54,14 +54,18 @@ using HeaderArray = std::array<HeaderField, HeaderFieldCount + 1>;
 struct HeaderScan {
     bool EndMark = false;
     int ValuesRead = 0;
-    int ControlChars = 0; // bytes below 32 other than tab and line ends, and DEL
+    // Bytes below 32 other than tab and line ends, and DEL: outside the
+    // values, and inside them.
+    int ControlChars = 0;
+    int ValueControlChars = 0;
 };
 // Reads the header part of an open file into the values of header (entries
 // 1..12), leaving the file at the first move line.
 HeaderScan ScanGameHeader(TextFile& f, HeaderArray& header);
 // Reads the header of an open file and the line after it; true when they are
 // those of a game record: the mark "(", at least one value after a key, no
-// control characters, and then a move line, the end mark or nothing.
+// control characters outside the values, and then a move line, the end mark
+// or nothing.
 bool ReadRecordHeader(TextFile& f, HeaderArray& header);
 // Tells whether the file at path opens and reads as a game record; false
 // with the reason otherwise.
