@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -107,14 +109,14 @@ std::string ScreenDiagram(const Screen& scr) {
     return s;
 }
 
+// The number of times c stands in text.
 size_t CountOf(const std::string& text, char c) {
     return static_cast<size_t>(std::count(text.begin(), text.end(), c));
 }
 
 // Row r (1..25) of a screen, the first n characters, as UTF-8.
 std::string Row(const Screen& scr, int r, size_t n = 80) {
-    std::string line = scr.at(r - 1);
-    std::u32string d = Decode(line);
+    const std::string& line = scr.at(r - 1);
     std::string out;
     size_t taken = 0, i = 0;
     while (taken < n && i < line.size()) {
@@ -127,6 +129,7 @@ std::string Row(const Screen& scr, int r, size_t n = 80) {
     return out;
 }
 
+// True when some line of some dumped screen contains text.
 bool AnyScreenHas(const RunResult& r, const std::string& text) {
     for (const Screen& s : r.screens)
         for (const std::string& l : s)
@@ -554,6 +557,7 @@ const std::vector<std::pair<std::string, int>> LogKinds = {
 };
 constexpr int PositionPrintKind = 15; // the diagram of every 20th move
 
+// The kind of a log line; 0 for a continuation.
 int KindOf(const std::string& line) {
     for (const auto& [prefix, kind] : LogKinds)
         if (line.rfind(prefix, 0) == 0) return kind;
