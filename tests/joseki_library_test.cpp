@@ -181,6 +181,8 @@ TEST(JosekiLoader, MissingFileIsReportedForThreeSecondsAndLeavesTheLibraryUnload
     LoadJoseki(g);
     EXPECT_FALSE(g.sh.JosekiLoaded);
     EXPECT_EQ(g.mv.Joseki.JosekiCount, 0);
+    EXPECT_EQ(g.mv.Joseki.JosekiLines.size(), 1u); // the lines read before are freed
+    EXPECT_EQ(g.mv.Joseki.Decoded.size(), 1u);
     EXPECT_EQ(Line(g, 1).x, 0);
     ASSERT_EQ(plat.pauses.size(), 1u);
     EXPECT_EQ(plat.pauses[0].first, 3000);

@@ -31,6 +31,7 @@ void LoadJoseki(Game& g) {
     s.GotoXY(1, 1);
     s.WriteLn("Loading Joseki file");
     lib.JosekiLines.assign(1, std::string());
+    lib.Decoded.assign(1, JosekiMove{});
     lib.JosekiCount = 0;
     TextFile f;
     if (!f.Reset(g.plat.DataFilePath(JosekiFileName))) {
