@@ -101,6 +101,30 @@ const std::vector<std::string> TenInside = {
     "X . . . . . . . .", //  1
 };
 
+// A Black wall D5..D15 with A10..C10 and closed off by A4..C4 and A16..C16:
+// the edge-link vias of the wall fill two pockets, A5..C9 and A11..C15, each
+// an empty region bordered by Black alone.  White K10 keeps the rest of the
+// board from being enclosed; K17 is a second Black group.
+const std::vector<std::string> Pockets = {
+    ". . . . . . . . . X", // 17
+    "X X X . . . . . . .", // 16
+    ". . . X . . . . . .", // 15
+    ". . . X . . . . . .", // 14
+    ". . . X . . . . . .", // 13
+    ". . . X . . . . . .", // 12
+    ". . . X . . . . . .", // 11
+    "X X X X . . . . . O", // 10
+    ". . . X . . . . . .", //  9
+    ". . . X . . . . . .", //  8
+    ". . . X . . . . . .", //  7
+    ". . . X . . . . . .", //  6
+    ". . . X . . . . . .", //  5
+    "X X X . . . . . . .", //  4
+    ". . . . . . . . . .", //  3
+    ". . . . . . . . . .", //  2
+    ". . . . . . . . . .", //  1
+};
+
 // Returns the Black group whose first stone is at the named point.
 GroupRec& GroupAt(Game& g, const std::string& name) {
     Point p = P(name);
@@ -128,6 +152,8 @@ TEST(GroupAnalysis, CountsInsideAndRatesSafety) {
         // Ten vacancies are taken with the larger eye spaces.
         {"ten points inside", TenInside, "", Empty, "F5", 10, 0, 70},
         {"nine points inside", TenInside, "G6", Black, "F5", 9, 0, 50},
+        // Vias in two enclosed regions: 95 over the 70 of thirty vacancies.
+        {"two enclosed pockets", Pockets, "", Empty, "A4", 30, 0, 95},
     };
     for (const Case& c : cases) {
         TestGame tg;
