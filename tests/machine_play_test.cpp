@@ -352,6 +352,25 @@ TEST(MachinePlay, PersonAgainstMachineEachMoveAnsweredAndTakeBackRemovesTwo) {
     EXPECT_EQ(Row(back, 2, 10), "Black move");
 }
 
+// Escape read by the look-ahead (a key typed ahead, after the one that the
+// pause before the move reads) ends the trials only: the machine still
+// commits a move of its own choice and play goes on with the person.
+TEST(MachinePlay, EscapeDuringTheLookAheadEndsTheTrialsNotPlay) {
+    TempDir t("EscapeInLookAhead");
+    SeedPlayDir(t.dir);
+    RunResult r = RunHeadless(
+        t.dir, {"--keys", PersonIsBlack + "7K10<Enter><after:1500>x<after:0><Esc><dump>00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.screens.size(), 2u);
+    const Screen& s = r.screens[0];
+    EXPECT_EQ(Row(s, 1, 19), "GO GAME - Game menu");
+    EXPECT_EQ(Row(s, 2, 10), "Black move");
+    EXPECT_EQ(Row(s, 16, 19), "Move #      1     2");
+    EXPECT_EQ(Cell(s, "K10"), BlackStone);
+    EXPECT_LE(CountOf(ScreenDiagram(s), 'O'), 1u);
+    EXPECT_FALSE(AnyScreenHas(r, "Not legal move? :"));
+}
+
 // True when a board cell holds a number right-aligned in three characters.
 bool IsMerit(const std::u32string& cell) {
     size_t i = cell.find_first_not_of(U' ');
