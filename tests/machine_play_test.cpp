@@ -263,25 +263,32 @@ TEST(MachinePlay, LookAheadLeavesThePositionAsItWasAndEveryChosenPointIsLegal) {
     const std::string comment(HeaderValueLength, ' ');
     int passes = 0;
     bool sidesDone = false;
-    for (int move = 1; move <= LongGameMoves + 10; ++move) {
-        const PositionSeen before(g);
-        ChooseMachineMove(g);
-        const std::string differs = PositionSeen(g).Differs(before);
-        ASSERT_EQ(differs, "") << "move " << move << " changed " << differs << "\n"
-                               << BoardDiagram(g);
-        const Point p = MachinePointOf(g.b.LastMove);
-        if (p.X == 0)
-            ++passes;
-        else
-            ASSERT_TRUE(LegalMove(g, p.X, p.Y))
-                << "move " << move << ": " << g.b.LastMove.ColCh << p.Y << "\n"
-                << BoardDiagram(g);
-        sidesDone = sidesDone || g.sh.Sides_done;
-        g.sh.MoveX = p.X;
-        g.sh.MoveY = p.Y;
-        ASSERT_TRUE(CommitStep(g)) << "move " << move;
-        ASSERT_FALSE(Bookkeeping(g, comment));
-    }
+    auto play = [&] {
+        for (int move = 1; move <= LongGameMoves + 10; ++move) {
+            const PositionSeen before(g);
+            ChooseMachineMove(g);
+            const std::string differs = PositionSeen(g).Differs(before);
+            ASSERT_EQ(differs, "") << "move " << move << " changed " << differs << "\n"
+                                   << BoardDiagram(g);
+            const Point p = MachinePointOf(g.b.LastMove);
+            if (p.X == 0)
+                ++passes;
+            else
+                ASSERT_TRUE(LegalMove(g, p.X, p.Y))
+                    << "move " << move << ": " << g.b.LastMove.ColCh << p.Y << "\n"
+                    << BoardDiagram(g);
+            sidesDone = sidesDone || g.sh.Sides_done;
+            g.sh.MoveX = p.X;
+            g.sh.MoveY = p.Y;
+            ASSERT_TRUE(CommitStep(g)) << "move " << move;
+            ASSERT_FALSE(Bookkeeping(g, comment));
+        }
+    };
+    // The stones' tones go to standard error; they are kept out of the report.
+    ::testing::internal::CaptureStderr();
+    play();
+    const std::string tones = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(tones.find("tone 250 70"), std::string::npos);
     EXPECT_EQ(g.b.MoveNum, LongGameMoves + 10);
     EXPECT_LT(passes, 10) << BoardDiagram(g);
     EXPECT_TRUE(sidesDone) << "the opening never ended";
