@@ -14,6 +14,7 @@
 #include "board/rules.h"
 #include "platform/headless_platform.h"
 #include "platform/text_file.h"
+#include "records/game_record.h"
 #include "records/record_file.h"
 #include "shell/game.h"
 #include "shell/stages.h"
@@ -166,31 +167,19 @@ void NewAnalysisGame(Game& g) {
 // Replays the first moves of a stored game as the turn loop replays them.
 bool PlayStoredGame(Game& g, const std::string& path, int moves, int& played, std::string& error) {
     played = 0;
-    TextFile& f = g.files.GameFile;
-    if (!f.Reset(path)) {
-        error = "cannot open " + path + (f.Error().empty() ? "" : ": " + f.Error());
+    GameRecord r;
+    std::string reason;
+    if (!ReadGameRecord(path, r, reason)) {
+        error = path + ": " + reason;
         return false;
     }
-    ReadGameHeader(g);
-    BoardState& b = g.b;
-    while (moves < 0 || played < moves) {
-        int16_t x = 0, y = 0;
-        std::string comment;
-        if (!ReadMoveLine(g, b.LastMove, x, y, comment)) break;
-        b.SideToMove = b.LastMove.ColourCh == 'W' ? White : Black;
-        if (b.LastMove.ColCh == 'X') {
-            x = 0;
-            y = 0;
-        } else if (!LegalMove(g, x, y)) {
-            error = path + ": stored move " + std::to_string(played + 1) + " \"" + b.LastMove.Text +
-                    "\" is not legal";
-            f.Close();
-            return false;
-        }
-        MakeMove(g, x, y, b.LastMove.MoveNo);
-        ++played;
+    for (int i = 1; i <= HeaderFieldCount; ++i) g.sh.GameHeader[i].Value = r.Header[i].Value;
+    if (!PlayGameRecord(g, r, moves, played, reason)) {
+        error = path + ": stored move " + std::to_string(played + 1) + " \"" +
+                EscapeControl(r.Lines[static_cast<size_t>(played)].Move.Text) + "\" is not legal: " +
+                reason;
+        return false;
     }
-    f.Close();
     return true;
 }
 
