@@ -434,53 +434,81 @@ TEST(MachinePlay, SuggestionShowsFiveMeritsAndTheMachinePlaysOnAfterIt) {
     EXPECT_FALSE(AnyScreenHas(r, "Not legal move? :"));
 }
 
-// The continuations of the library's first line: the points of the lines
-// numbered 2 that follow it before the next line numbered 1.
-std::vector<Point> FirstLineAnswers(const std::string& library, std::string& first) {
+// The continuations of a first move of the library: the points of the
+// lines numbered 2 that follow the line numbered 1 at that point, before the
+// next line numbered 1.
+std::vector<Point> LibraryAnswers(const std::string& library, const std::string& first) {
     std::istringstream in(library);
     std::vector<Point> out;
     bool inFirst = false;
+    auto point = [](const std::string& l) {
+        std::string name = l.substr(5, 3);
+        name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+        return name;
+    };
     for (std::string l; std::getline(in, l);) {
         if (!l.empty() && l.back() == '\r') l.pop_back();
         if (l.size() < 8) break;
-        int n = std::atoi(l.substr(1, 3).c_str());
+        const int n = std::atoi(l.substr(1, 3).c_str());
         if (n == 1) {
             if (inFirst) break;
-            inFirst = true;
-            first = l.substr(5, 3);
-            first.erase(std::remove(first.begin(), first.end(), ' '), first.end());
+            inFirst = point(l) == first;
         } else if (n == 2 && inFirst) {
-            std::string name = l.substr(5, 3);
-            name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-            out.push_back(P(name));
+            out.push_back(P(point(l)));
         }
     }
     return out;
 }
 
-// "8- Show Joseki" marks the library's answers to a corner's opening stone,
-// both mirror images of each, in that corner only and without playing.
-TEST(MachinePlay, ShowJosekiMarksTheLibraryAnswersInTheCorner) {
-    TempDir t("ShowJoseki");
+// A board point of corner c (1 SW, 2 NW, 3 NE, 4 SE) from its frame point,
+// where the library is written as seen from the lower left.
+std::pair<int, int> FromFrame(int c, int x, int y) {
+    return {c >= 3 ? 20 - x : x, c == 2 || c == 3 ? 20 - y : y};
+}
+
+// A first stone of the library in one corner, as written or mirrored in
+// the corner's diagonal.
+struct JosekiCase {
+    const char* name;
+    std::string first; // the library's first move, in the frame
+    int corner;
+    bool mirrored;
+};
+
+void PrintTo(const JosekiCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct ShowJoseki : ::testing::TestWithParam<JosekiCase> {};
+
+// "8- Show Joseki" marks the library's answers to a corner's first stone in
+// that corner only, without playing: both mirror images of each answer for
+// a stone on the diagonal, else the image that the stone's own placement
+// fixes.
+TEST_P(ShowJoseki, MarksTheLibraryAnswersInTheCorner) {
+    const JosekiCase& c = GetParam();
+    TempDir t(std::string("ShowJoseki") + c.name);
     SeedPlayDir(t.dir);
-    std::string first;
-    std::vector<Point> answers = FirstLineAnswers(ReadFile(t.dir + "/JOSEKI.JOS"), first);
-    ASSERT_FALSE(answers.empty()) << "the library's first line has no continuation";
-    // Black plays the first move in the upper-right corner, seen there from
-    // its own corner: frame (x, y) is the board point (20 - x, 20 - y).
-    Point f = P(first);
-    ASSERT_EQ(f.X, f.Y) << "the first line is expected on the corner's diagonal";
-    const std::string stone = std::string(1, ColLetters[20 - f.X]) + std::to_string(20 - f.Y);
+    const std::vector<Point> answers = LibraryAnswers(ReadFile(t.dir + "/JOSEKI.JOS"), c.first);
+    ASSERT_FALSE(answers.empty()) << "the library has no answer to " << c.first;
+    const Point f = P(c.first);
+    const bool diagonal = f.X == f.Y;
+    auto board = [&](int x, int y) {
+        return c.mirrored ? FromFrame(c.corner, y, x) : FromFrame(c.corner, x, y);
+    };
+    const auto [sx, sy] = board(f.X, f.Y);
+    const std::string stone = std::string(1, ColLetters[sx]) + std::to_string(sy);
     RunResult r = RunHeadless(t.dir, {"--keys", "077Ann<Enter>87Bob<Enter>1"
                                                 "7" +
                                                     stone + "<Enter><dump>8<dump>00"});
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.screens.size(), 3u);
     const Screen& marks = r.screens[1];
+    ASSERT_EQ(Cell(marks, stone), BlackStone);
     std::set<std::pair<int, int>> expected;
     for (const Point& a : answers) {
-        expected.insert({20 - a.X, 20 - a.Y});
-        expected.insert({20 - a.Y, 20 - a.X});
+        expected.insert(board(a.X, a.Y));
+        if (diagonal) expected.insert(board(a.Y, a.X));
     }
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y)
@@ -490,6 +518,16 @@ TEST(MachinePlay, ShowJosekiMarksTheLibraryAnswersInTheCorner) {
     EXPECT_EQ(Row(marks, 2, 10), "White move");
     EXPECT_EQ(Row(marks, 16, 19), "Move #      1     0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Library, ShowJoseki,
+                         ::testing::Values(JosekiCase{"FourFourNE", "D4", 3, false},
+                                           JosekiCase{"ThreeFourSW", "C4", 1, false},
+                                           JosekiCase{"ThreeFourMirroredSE", "C4", 4, true},
+                                           JosekiCase{"ThreeThreeNW", "C3", 2, false},
+                                           JosekiCase{"FiveThreeMirroredNW", "E3", 2, true}),
+                         [](const ::testing::TestParamInfo<JosekiCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The virtual time of each dump of a run, in milliseconds of the day.
 std::vector<long> DumpTimes(const RunResult& r) {
