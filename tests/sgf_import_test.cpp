@@ -8,6 +8,8 @@
 
 #include "records/game_record.h"
 #include "records/import_export.h"
+#include "records/record_file.h"
+#include "records/record_text.h"
 #include "records/sgf_import.h"
 #include "records/sgf_reader.h"
 #include "records/sgf_writer.h"
@@ -284,6 +286,30 @@ TEST(PlayGameRecord, NamesWhyAMoveIsRefused) {
         EXPECT_EQ(played, c.played) << c.lines;
         EXPECT_NE(reason.find(c.reason), std::string::npos) << c.lines << " -> " << reason;
     }
+}
+
+TEST(ScreenText, ShowsUtf8InCodePage437AndWhatItCannotShowAsQuestionMarks) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"plain", "plain"},
+        {"Caf\xC3\xA9", "Caf\x82"},        // e acute has a code page 437 form
+        {"\xE6\x9D\x8E (Lee)", "? (Lee)"}, // a Chinese character has none
+        {"a\x01"
+         "b\x7F",
+         "a?b?"},                   // control characters
+        {"\x82t\x82", "\x82t\x82"}, // not UTF-8: code page 437 already
+        {"\xC3", "\xC3"}};          // a cut UTF-8 character is no UTF-8
+    for (const auto& [text, shown] : cases) EXPECT_EQ(go::ScreenText(text), shown) << text;
+}
+
+TEST(ScreenText, AnImportedGameShowsItsNamesWithoutGarbling) {
+    InFreshDir d("ImportScreen");
+    ASSERT_EQ(Import({Fixture("utf8.sgf")}, d.dir + "/gam").status, 0);
+    TestGame tg;
+    ASSERT_TRUE(OpenGameFile(*tg, "UTF8"));
+    std::string screen = ScreenText(*tg);
+    EXPECT_NE(screen.find("\nCaf\u00e9 "), std::string::npos) << screen;
+    EXPECT_NE(screen.find("\n??? [Lee] "), std::string::npos) << screen;
+    EXPECT_NE(screen.find("\nJ\u00f6ns 'Jo' \u00d6dmark"), std::string::npos) << screen;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/board_draw.h"
+#include "records/record_text.h"
 #include "shell/game.h"
 
 namespace go {
@@ -79,11 +80,11 @@ void PlayersLine(Game& g) {
     s.GotoXY(1, 23);
     s.Write(std::string(50, ' '));
     s.GotoXY(1, 23);
-    s.Write("W- " + HeaderValue(g.sh, 'W'));
+    s.Write("W- " + ScreenText(HeaderValue(g.sh, 'W')));
     s.GotoXY(1, 24);
     s.Write(std::string(50, ' '));
     s.GotoXY(1, 24);
-    s.Write("B- " + HeaderValue(g.sh, 'B'));
+    s.Write("B- " + ScreenText(HeaderValue(g.sh, 'B')));
 }
 
 // Shows the sign of every point of the map over the board and the net count

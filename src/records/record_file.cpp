@@ -8,6 +8,7 @@
 #include "display/board_draw.h"
 #include "records/file_report.h"
 #include "records/handicap_points.h"
+#include "records/record_text.h"
 #include "shell/game.h"
 
 namespace go {
@@ -113,7 +114,7 @@ bool OpenGameFile(Game& g, const std::string& name) {
     s.WriteLn();
     for (int i = 1; i <= HeaderFieldCount; ++i) {
         const HeaderField& h = g.sh.GameHeader[i];
-        if (!ValueEmpty(h.Value)) s.WriteLn(h.Label + h.Value);
+        if (!ValueEmpty(h.Value)) s.WriteLn(h.Label + ScreenText(h.Value));
     }
     return true;
 }

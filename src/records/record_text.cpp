@@ -1,6 +1,10 @@
 // Text of game records as bytes.
 #include "records/record_text.h"
 
+#include <algorithm>
+
+#include "platform/cp437.h"
+
 namespace go {
 
 bool IsUtf8(const std::string& text) {
@@ -36,6 +40,36 @@ std::string OneLineText(const std::string& text, size_t maxBytes) {
             while (n > 0 && (static_cast<unsigned char>(out[n]) & 0xC0) == 0x80) --n;
         out.resize(n);
         while (!out.empty() && out.back() == ' ') out.pop_back();
+    }
+    return out;
+}
+
+// Returns the code page 437 byte of a character, '?' when the set has none.
+static char Cp437Of(char32_t u) {
+    if (u < 0x20 || u == 0x7F) return '?';
+    if (u < 0x7F) return static_cast<char>(u);
+    for (int i = 0x80; i < 256; ++i)
+        if (Cp437ToUnicode(static_cast<uint8_t>(i)) == u) return static_cast<char>(i);
+    return '?';
+}
+
+std::string ScreenText(const std::string& text) {
+    std::string out;
+    bool eightBit = std::any_of(text.begin(), text.end(),
+                                [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (!eightBit || !IsUtf8(text)) {
+        for (unsigned char c : text)
+            out.push_back(c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c));
+        return out;
+    }
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t u = len == 1 ? c : c & (0x7F >> len);
+        for (size_t k = 1; k < len; ++k)
+            u = (u << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.push_back(Cp437Of(u));
+        i += len;
     }
     return out;
 }

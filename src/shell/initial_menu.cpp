@@ -12,6 +12,7 @@
 #include "records/game_log.h"
 #include "records/handicap_points.h"
 #include "records/record_file.h"
+#include "records/record_text.h"
 #include "shell/clocks.h"
 #include "shell/game.h"
 #include "shell/stages.h"
@@ -162,7 +163,7 @@ void EnterGameData(Game& g) {
     ClearLines(g, 24, 7);
     s.WriteLn();
     for (int i = 1; i <= HeaderFieldCount; ++i)
-        s.WriteLn(sh.GameHeader[i].Label + sh.GameHeader[i].Value);
+        s.WriteLn(sh.GameHeader[i].Label + ScreenText(sh.GameHeader[i].Value));
     s.WriteLn();
     s.WriteLn("Enter new data. \" -- <enter>\" to end.");
     for (int i = 1; i <= HeaderFieldCount; ++i) {
@@ -223,7 +224,7 @@ void PrepareSaving(Game& g) {
     s.ClrScr();
     s.WriteLn("Preparations for saving the game:");
     const HeaderField& event = HeaderFieldOf(g, 'E');
-    s.WriteLn(event.Label + event.Value);
+    s.WriteLn(event.Label + ScreenText(event.Value));
     s.WriteLn();
     s.Write("File name to be used ? ");
     sh.FileName = sh.GameDir + TempGameName;

@@ -11,6 +11,7 @@
 #include "movegen/joseki_library.h"
 #include "records/game_log.h"
 #include "records/record_file.h"
+#include "records/record_text.h"
 #include "shell/clocks.h"
 #include "shell/game.h"
 #include "shell/initial_menu.h"
@@ -152,7 +153,7 @@ bool Bookkeeping(Game& g, const std::string& comment) {
     if (sh.ReplayCount <= 0 || sh.ReplayCount % 4 == 0) CountLead(g);
     StatusPanel(g, sh.Lead);
     if (replay) {
-        std::string shown = comment.substr(0, CommentWidth);
+        std::string shown = ScreenText(comment).substr(0, CommentWidth);
         shown.resize(CommentWidth, ' ');
         s.GotoXY(21, 2);
         s.Write(shown);
