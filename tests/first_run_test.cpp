@@ -18,7 +18,12 @@ struct PlayFolder {
         CopyDataFile("MESSAGE.TXT", dir);
         std::filesystem::create_directories(dir + "/gam");
     }
-    ~PlayFolder() { std::filesystem::remove_all(dir); }
+    // Removes the folder, and the test's temporary folder above it once empty.
+    ~PlayFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+        std::filesystem::remove(std::filesystem::path(dir).parent_path(), ec);
+    }
     RunResult Run(const std::vector<std::string>& args) const { return RunHeadless(dir, args); }
     std::string History() const { return ReadFile(dir + "/gam/TEMPHIST.GAM"); }
     std::string dir;

@@ -61,6 +61,18 @@ HtmlScreen ParseCells(const std::string& html) {
     return rows;
 }
 
+// A fresh folder for one run of the program, removed when the test ends.
+struct RunFolder {
+    explicit RunFolder(const std::string& name) : dir(FreshDir(name)) {}
+    // Removes the folder, and the test's temporary folder above it once empty.
+    ~RunFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+        std::filesystem::remove(std::filesystem::path(dir).parent_path(), ec);
+    }
+    std::string dir;
+};
+
 TEST(ScreenHtml, CellsKeepTheirCharactersColoursAndBlink) {
     TextScreen s;
     s.GotoXY(1, 1);
@@ -94,7 +106,8 @@ TEST(ScreenHtml, CellsKeepTheirCharactersColoursAndBlink) {
 // Runs two people's game of three random moves and stops it by a signal
 // half a second after the last, while that stone still blinks.
 TEST(ScreenHtml, BoardOfAGameUnderWayInThePcColours) {
-    std::string dir = FreshDir("HtmlBoard");
+    RunFolder folder("HtmlBoard");
+    const std::string& dir = folder.dir;
     CopyDataFile("MESSAGE.TXT", dir);
     std::filesystem::create_directories(dir + "/gam");
     std::string page = dir + "/board.html";
@@ -129,15 +142,14 @@ TEST(ScreenHtml, BoardOfAGameUnderWayInThePcColours) {
     EXPECT_EQ(black, 2);
     EXPECT_EQ(white, 1);
     EXPECT_EQ(blinking, 1); // Black's second stone, the move just made
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ScreenHtml, UnwritablePageIsAnError) {
-    std::string dir = FreshDir("HtmlUnwritable");
+    RunFolder folder("HtmlUnwritable");
+    const std::string& dir = folder.dir;
     RunResult r = RunHeadless(dir, {"--dump-html", dir + "/no/such/dir/x.html", "--keys", "0"});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
-    std::filesystem::remove_all(dir);
 }
 
 TEST(PcPalette, EachPcColourHasItsNearestFixedEntry) {
