@@ -529,18 +529,6 @@ INSTANTIATE_TEST_SUITE_P(Library, ShowJoseki,
                              return std::string(info.param.name);
                          });
 
-// The virtual time of each dump of a run, in milliseconds of the day.
-std::vector<long> DumpTimes(const RunResult& r) {
-    std::vector<long> out;
-    std::istringstream in(r.out);
-    for (std::string l; std::getline(in, l);) {
-        int h = 0, m = 0, sec = 0, cs = 0;
-        if (std::sscanf(l.c_str(), "=== screen %d:%d:%d.%d", &h, &m, &sec, &cs) == 4)
-            out.push_back(((h * 60L + m) * 60 + sec) * 1000 + cs * 10);
-    }
-    return out;
-}
-
 // Every trace of a machine move ends with the one-second pause: a blank
 // holds it and the next key lets it go on.  A debug session on a real
 // position runs the move through all its traces and draws, over the
@@ -553,30 +541,39 @@ TEST(MachinePlay, DebugSessionRunsAMachineMoveThroughEveryTraceAndRedrawsTheBoar
     // Black (to move) is the machine, White a person, and debug is on.
     CopyDataFile("gam/KOFIGHT.GAM", t.dir);
     std::filesystem::rename(t.dir + "/gam/KOFIGHT.GAM", t.dir + "/gam/TEMPHIST.GAM");
-    constexpr int Answers = 400;
+    // Pairs of a blank and Enter, a screen after every ten of them: the
+    // screens show the move at its pauses, then the person's menu.
+    constexpr int Answers = 300, AnswersPerScreen = 10;
     std::string answers;
-    for (int i = 0; i < Answers; ++i) answers += "<after:500><Space><after:1><Enter>";
+    for (int i = 1; i <= Answers; ++i) {
+        answers += "<after:500><Space><after:1><Enter>";
+        if (i % AnswersPerScreen == 0) answers += "<after:0><dump>";
+    }
     const std::string keys = "0721"
                              "770<Enter><dump>0"
                              "77Wan<Enter>89"
                              "3D0"
                              "1" +
-                             answers + "<after:0><dump>00";
+                             answers + "00";
     RunResult r = RunHeadless(t.dir, {"--keys", keys});
     ASSERT_EQ(r.status, 0) << r.err;
-    ASSERT_EQ(r.screens.size(), 3u);
-    const Screen &before = r.screens[0], &after = r.screens[1];
+    ASSERT_EQ(r.screens.size(), 2u + Answers / AnswersPerScreen);
+    const Screen& before = r.screens[0];
     ASSERT_EQ(Row(before, 16, 19), "Move #     69    70");
-    // The dump after the answers finds the person's menu: the move and all
-    // its pauses were over before the script ran out of answers.
-    ASSERT_EQ(Row(after, 2, 10), "White move") << "more trace pauses than answers";
+    size_t pauses = 0;
+    for (size_t i = 1; i + 1 < r.screens.size(); ++i)
+        if (Columns(r.screens[i].at(23), 50, 53) == U"Wait") pauses = i;
+    // A mid-game position has many groups and trials: scores of pauses.
+    EXPECT_GE(pauses, 2u) << "fewer than " << 2 * AnswersPerScreen << " trace pauses";
+    // The last screens find the person's menu: the move and all its pauses
+    // were over before the script ran out of answers.
+    const Screen& after = r.screens[r.screens.size() - 2];
+    ASSERT_LT(pauses, r.screens.size() - 2) << "more trace pauses than answers";
+    ASSERT_EQ(Row(after, 2, 10), "White move");
     EXPECT_EQ(Row(after, 16, 19), "Move #     71    70");
-    const std::vector<long> times = DumpTimes(r);
-    EXPECT_GT(times.at(1) - times.at(0), 20000) << "the traces did not pause";
     EXPECT_FALSE(AnyScreenHas(r, "Not legal move? :"));
     EXPECT_EQ(Columns(after.at(23), 50, 53), U"    ");
-    const std::string was = ScreenDiagram(before), now = ScreenDiagram(after);
-    EXPECT_NE(now, was) << "the machine passed";
+    EXPECT_NE(ScreenDiagram(after), ScreenDiagram(before)) << "the machine passed";
 
     // The same position replayed from the history and drawn without debug.
     TestGame tg;
