@@ -101,5 +101,39 @@ TEST(Gamtool, BadUsageAndUnreadableFolderGiveStatusTwo) {
     }
 }
 
+TEST(Gamtool, ListsPlayersAndDateOfAGameWithoutEventOrName) {
+    std::string out = FreshDir("GamtoolPlayersOut");
+    std::string dir = FreshDir("GamtoolPlayers");
+    WriteFile(
+        dir + "/HON41-1.GAM",
+        "sE\"\"\r\nD\"1941-\"\r\nW\"Sekiyama Riichi\"\r\nB\"Kato Shin\"\r\n(N  1BQ16\r\n)\r\n");
+    ToolResult r = RunGamtool(out, "list '" + dir + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("\nHON41-1  Sekiyama Riichi - Kato Shin, 1941-\n"), std::string::npos)
+        << r.out;
+}
+
+TEST(Gamtool, ImportAndExportFromTheCommandLine) {
+    std::string dir = FreshDir("GamtoolImport");
+    const std::string sgf = std::string(GOGAME_SOURCE_DIR) + "/tests/sgf/passes.sgf";
+    ToolResult r = RunGamtool(dir, "import '" + sgf + "' -o '" + dir + "/games'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/games/PASSES.GAM"));
+    r = RunGamtool(dir, "import '" + sgf + "' -o '" + dir + "/games'");
+    EXPECT_EQ(r.status, 1); // the game file exists
+    r = RunGamtool(dir, "import --force '" + sgf + "' -o '" + dir + "/games'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    r = RunGamtool(dir, "export '" + dir + "/games/PASSES.GAM' -o -");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(";B[pd];W[];B[];W[dd]"), std::string::npos) << r.out;
+    for (const char* bad : {"import", "export", "export a b", "import --bogus x", "import x -o",
+                            "export x -o a -o b"}) {
+        SCOPED_TRACE(bad);
+        r = RunGamtool(dir, bad);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("usage:"), std::string::npos);
+    }
+}
+
 } // namespace
 } // namespace go::test
