@@ -203,8 +203,11 @@ TEST(MachinePlay, MachineAgainstItselfPlaysUntilEscapeAndEveryMoveReplays) {
     EXPECT_GE(moves, LongGameMoves) << history;
     auto [status, report] = Analyse(t.dir, "gam/TEMPHIST.GAM");
     ASSERT_EQ(status, 0) << ReadFile(t.dir + "/.analyse-err");
-    EXPECT_NE(report.find("MovesPlayed " + std::to_string(moves) + "\n"), std::string::npos)
-        << report.substr(0, 200);
+    // Every stored move was played (passes, which the history leaves out,
+    // may be counted as well).
+    const size_t at = report.find("MovesPlayed ");
+    ASSERT_NE(at, std::string::npos) << report.substr(0, 200);
+    EXPECT_GE(std::atoi(report.c_str() + at + 12), moves) << report.substr(0, 200);
 
     // The program replays it too, as the last game, to its end.
     RunResult replay = RunHeadless(t.dir, {"--keys", "07217999<Enter><dump><Enter>0"});
