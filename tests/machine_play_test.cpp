@@ -482,13 +482,13 @@ void PrintTo(const JosekiCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-struct ShowJoseki : ::testing::TestWithParam<JosekiCase> {};
+struct MachinePlayShowJoseki : ::testing::TestWithParam<JosekiCase> {};
 
 // "8- Show Joseki" marks the library's answers to a corner's first stone in
 // that corner only, without playing: both mirror images of each answer for
 // a stone on the diagonal, else the image that the stone's own placement
 // fixes.
-TEST_P(ShowJoseki, MarksTheLibraryAnswersInTheCorner) {
+TEST_P(MachinePlayShowJoseki, MarksTheLibraryAnswersInTheCorner) {
     const JosekiCase& c = GetParam();
     TempDir t(std::string("ShowJoseki") + c.name);
     SeedPlayDir(t.dir);
@@ -522,7 +522,7 @@ TEST_P(ShowJoseki, MarksTheLibraryAnswersInTheCorner) {
     EXPECT_EQ(Row(marks, 16, 19), "Move #      1     0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Library, ShowJoseki,
+INSTANTIATE_TEST_SUITE_P(Library, MachinePlayShowJoseki,
                          ::testing::Values(JosekiCase{"FourFourNE", "D4", 3, false},
                                            JosekiCase{"ThreeFourSW", "C4", 1, false},
                                            JosekiCase{"ThreeFourMirroredSE", "C4", 4, true},
