@@ -342,22 +342,26 @@ TEST(Gtp, GenmoveIsTheMachineMoveAndRegGenmoveLeavesNoTrace) {
     // A game of the machine against itself, with White to move twice.
     const std::string plain = "genmove b\ngenmove w\ngenmove w\ngenmove b\ngenmove w\n"
                               "list_stones black\nlist_stones white\n";
-    // The same game asked for a move (without playing it) before every move.
-    const std::string asked = "reg_genmove b\ngenmove b\nreg_genmove w\ngenmove w\n"
-                              "reg_genmove w\ngenmove w\nreg_genmove b\ngenmove b\n"
-                              "reg_genmove w\ngenmove w\nlist_stones black\nlist_stones white\n";
+    // The same game with the queries that must leave no trace before every
+    // move: the move the machine would play, the analysis, the lead.
+    std::string asked;
+    for (const char* c : {"b", "w", "w", "b", "w"})
+        asked +=
+            std::string("reg_genmove ") + c + "\ngogame-analyse\ngogame-lead\ngenmove " + c + "\n";
+    asked += "list_stones black\nlist_stones white\n";
     std::vector<std::string> p = Responses(RunGtp(dir.path, plain, "7").out);
     std::vector<std::string> a = Responses(RunGtp(dir.path, asked, "7").out);
     ASSERT_EQ(p.size(), 7u);
-    ASSERT_EQ(a.size(), 12u);
+    ASSERT_EQ(a.size(), 22u);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(a[2 * i], a[2 * i + 1]) << "reg_genmove and genmove differ at move " << i + 1;
-        EXPECT_EQ(a[2 * i + 1], p[i]) << "reg_genmove changed the game before move " << i + 1;
+        EXPECT_EQ(a[4 * i], a[4 * i + 3]) << "reg_genmove and genmove differ at move " << i + 1;
+        EXPECT_EQ(a[4 * i + 3], p[i]) << "a query changed the game before move " << i + 1;
+        EXPECT_EQ(a[4 * i + 1].substr(0, 13), "= Game_stage ");
         EXPECT_NE(p[i], "= resign");
         EXPECT_EQ(p[i].substr(0, 2), "= ");
     }
-    EXPECT_EQ(a[10], p[5]);
-    EXPECT_EQ(a[11], p[6]);
+    EXPECT_EQ(a[20], p[5]);
+    EXPECT_EQ(a[21], p[6]);
     // Every move of the machine stands on the board in its colour.
     for (int i : {0, 3})
         if (Vertex(p[i]) != "pass") {
