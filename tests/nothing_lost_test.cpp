@@ -101,6 +101,16 @@ TEST(NothingLost, StoringOverARecordAsksAndTheReplayedFileIsRefused) {
     EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), replayed);
 }
 
+// A name longer than the game list's 8 characters is accepted, with a note.
+TEST(NothingLost, LongStoreNameIsAcceptedWithANote) {
+    std::string dir = GameDir("LongName");
+    RunResult r = RunHeadless(dir, {"--keys", TwoPeople + "4CLUBFINAL<Enter><dump>00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.screens.at(0).at(7).substr(0, 65),
+              "The game list offers names of at most 8 characters: not this one.");
+    EXPECT_EQ(ReadFile(dir + "/gam/CLUBFINAL.GAM"), Header("Wu", "Bo") + ")");
+}
+
 // Item 6: a take-back rewrites the save file, which replays the game on the board.
 TEST(NothingLost, TakeBackRewritesTheSaveFile) {
     std::string dir = GameDir("TakeBackSave");
