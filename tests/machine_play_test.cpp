@@ -29,10 +29,18 @@ namespace {
 
 using Screen = std::vector<std::string>;
 
+// Removes dir with everything in it, and the test's folder of fresh
+// directories when nothing else is left in it.
+void RemoveFreshDir(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::remove(std::filesystem::path(dir).parent_path(), ec);
+}
+
 // A fresh directory removed with everything in it when the test ends.
 struct TempDir {
     explicit TempDir(const std::string& name) : dir(FreshDir(name)) {}
-    ~TempDir() { std::filesystem::remove_all(dir); }
+    ~TempDir() { RemoveFreshDir(dir); }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::string dir;
@@ -46,7 +54,7 @@ struct TempCurrentDir {
     }
     ~TempCurrentDir() {
         std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir);
+        RemoveFreshDir(dir);
     }
     TempCurrentDir(const TempCurrentDir&) = delete;
     TempCurrentDir& operator=(const TempCurrentDir&) = delete;
