@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "analysis/analyse_report.h"
+#include "records/game_record.h"
 #include "test_support.h"
 
 namespace go::test {
@@ -373,17 +374,40 @@ TEST(Gtp, GenmoveIsTheMachineMoveAndRegGenmoveLeavesNoTrace) {
         }
 }
 
+// The GTP vertex of a point, "pass" for (0, 0).
+std::string VertexTextOf(int x, int y) {
+    if (x == 0) return "pass";
+    return std::string(1, ColLetters[x]) + std::to_string(y);
+}
+
+TEST(Gtp, GenmovePlaysTheConsolesMachineGame) {
+    // The console with the machine on both sides, stopped by Escape after a
+    // while; its whole game is in the history file written at quit.
+    TempDir dir("GtpConsole");
+    CopyDataFile("JOSEKI.JOS", dir.path);
+    CopyDataFile("MESSAGE.TXT", dir.path);
+    std::filesystem::create_directories(dir.path + "/gam");
+    RunResult console = RunHeadless(dir.path, {"--seed", "7", "--keys", "01<after:150000><Esc>0"});
+    ASSERT_EQ(console.status, 0) << console.err;
+    GameRecord record;
+    std::string reason;
+    ASSERT_TRUE(ReadGameRecord(dir.path + "/gam/TEMPHIST.GAM", record, reason)) << reason;
+    ASSERT_GE(record.Lines.size(), 10u);
+    std::string input;
+    for (const RecordLine& l : record.Lines)
+        input += std::string("genmove ") + (l.Move.ColourCh == 'W' ? "w" : "b") + "\n";
+    std::vector<std::string> answers = Responses(RunGtp(dir.path, input, "7").out);
+    ASSERT_EQ(answers.size(), record.Lines.size());
+    for (size_t i = 0; i < answers.size(); ++i)
+        EXPECT_EQ(answers[i], "= " + VertexTextOf(record.Lines[i].X, record.Lines[i].Y))
+            << "move " << i + 1;
+}
+
 // Finds GNU Go, which the Debian package installs in /usr/games.
 std::string GnuGo() {
     for (const char* p : {"/usr/games/gnugo", "/usr/bin/gnugo", "/usr/local/bin/gnugo"})
         if (access(p, X_OK) == 0) return p;
     return "";
-}
-
-// The GTP vertex of a point, "pass" for (0, 0).
-std::string VertexTextOf(int x, int y) {
-    if (x == 0) return "pass";
-    return std::string(1, ColLetters[x]) + std::to_string(y);
 }
 
 // A game as GTP play commands, with both colours' stones listed after every
