@@ -331,16 +331,34 @@ std::string PersonMoves(const std::string& dir, std::string keys, int n,
     return keys;
 }
 
+// One colour played by a person at the game menu, the other by the machine.
+struct PersonCase {
+    const char* name;
+    std::string start;                // sign-on, players, start of play
+    std::u32string stone;             // the person's stones on the board
+    char personLetter, machineLetter; // the same in a diagram
+    std::string toMove;               // the game menu's second line
+    std::vector<std::string> panels;  // the move numbers before each of the person's moves
+};
+
+void PrintTo(const PersonCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct MachinePlayPerson : ::testing::TestWithParam<PersonCase> {};
+
 // A person's move against the machine is answered by a machine stone, and
-// take-back against the machine takes back both the answer and the move.
-TEST(MachinePlay, PersonAgainstMachineEachMoveAnsweredAndTakeBackRemovesTwo) {
-    TempDir t("PersonAgainstMachine");
+// take-back against the machine takes back both the answer and the move,
+// so that the person is to move again where the move was played.
+TEST_P(MachinePlayPerson, EachMoveAnsweredAndTakeBackRemovesTwo) {
+    const PersonCase& c = GetParam();
+    TempDir t(std::string("PersonAgainstMachine") + c.name);
     SeedPlayDir(t.dir);
     std::vector<std::string> played;
-    std::string keys = PersonMoves(t.dir, PersonIsBlack, 3, played);
+    PersonMoves(t.dir, c.start, 3, played);
     ASSERT_EQ(played.size(), 3u);
-    // Dumps after each answer: the script's keys are read by the game menu.
-    std::string script = PersonIsBlack + "<dump>";
+    // Dumps before each move of the person: the game menu reads the keys.
+    std::string script = c.start + "<dump>";
     for (const std::string& p : played) script += "7" + p + "<Enter><dump>";
     script += "9<dump>00";
     RunResult r = RunHeadless(t.dir, {"--keys", script});
@@ -348,27 +366,48 @@ TEST(MachinePlay, PersonAgainstMachineEachMoveAnsweredAndTakeBackRemovesTwo) {
     ASSERT_EQ(r.screens.size(), 6u);
     ASSERT_FALSE(AnyScreenHas(r, "Not legal move? :"));
 
-    const std::vector<std::string> panels = {"Move #      0     0", "Move #      1     2",
-                                             "Move #      3     4", "Move #      5     6"};
-    for (int i = 1; i <= 3; ++i) {
+    const size_t first = CountOf(ScreenDiagram(r.screens[0]), c.machineLetter);
+    EXPECT_EQ(Row(r.screens[0], 16, 19), c.panels[0]);
+    for (size_t i = 1; i <= 3; ++i) {
         const Screen& s = r.screens[i];
         const std::string before = ScreenDiagram(r.screens[i - 1]), now = ScreenDiagram(s);
-        EXPECT_EQ(Cell(s, played[i - 1]), BlackStone) << i;
-        EXPECT_EQ(CountOf(now, 'X'), static_cast<size_t>(i)) << now;
-        EXPECT_EQ(CountOf(now, 'O'), static_cast<size_t>(i)) << "no machine answer:\n" << now;
+        EXPECT_EQ(Cell(s, played[i - 1]), c.stone) << i;
+        EXPECT_EQ(CountOf(now, c.personLetter), i) << now;
+        EXPECT_EQ(CountOf(now, c.machineLetter), first + i) << "no machine answer:\n" << now;
         int changed = 0;
         for (size_t k = 0; k < now.size(); ++k) changed += before[k] != now[k];
         EXPECT_EQ(changed, 2) << before << now;
-        EXPECT_EQ(Row(s, 16, 19), panels[i]);
-        EXPECT_EQ(Row(s, 2, 10), "Black move");
+        EXPECT_EQ(Row(s, 16, 19), c.panels[i]);
+        EXPECT_EQ(Row(s, 2, 10), c.toMove);
     }
     // The answer to the third move and the move itself are gone.
     const Screen& back = r.screens[4];
     EXPECT_EQ(ScreenDiagram(back), ScreenDiagram(r.screens[2]));
-    EXPECT_NE(Cell(back, played[2]), BlackStone);
-    EXPECT_EQ(Row(back, 16, 19), panels[2]);
-    EXPECT_EQ(Row(back, 2, 10), "Black move");
+    EXPECT_NE(Cell(back, played[2]), c.stone);
+    EXPECT_EQ(Row(back, 16, 19), c.panels[2]);
+    EXPECT_EQ(Row(back, 2, 10), c.toMove);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, MachinePlayPerson,
+    ::testing::Values(PersonCase{"PersonBlack",
+                                 PersonIsBlack,
+                                 BlackStone,
+                                 'X',
+                                 'O',
+                                 "Black move",
+                                 {"Move #      0     0", "Move #      1     2",
+                                  "Move #      3     4", "Move #      5     6"}},
+                      // The machine opens the game before the person's first move.
+                      PersonCase{"PersonWhite",
+                                 "077Ann<Enter>1",
+                                 WhiteStone,
+                                 'O',
+                                 'X',
+                                 "White move",
+                                 {"Move #      1     0", "Move #      3     2",
+                                  "Move #      5     4", "Move #      7     6"}}),
+    [](const ::testing::TestParamInfo<PersonCase>& info) { return std::string(info.param.name); });
 
 // Escape read by the look-ahead (a key typed ahead, after the one that the
 // pause before the move reads) ends the trials only: the machine still
