@@ -4,7 +4,9 @@
 # pro/ with their list, and with "5- New game directory" pro\ the first game
 # of the list can be chosen; replaying 50 moves shows the position the SGF
 # record has after its 50th move (worked out here by a board of its own).
-# The clone uses the build under test (GOGAME_BUILD_DIR).
+# A game stored with "4- Store this game" is in "8- Old file" at the next
+# start, and the professional games are imported only once.  The clone uses
+# the build under test (GOGAME_BUILD_DIR).
 set -u
 bin="$1"
 src="$2"
@@ -89,3 +91,15 @@ if wrong:
     print("\n".join(["the replayed position differs from the record:"] + wrong + screen), file=sys.stderr)
     sys.exit(1)
 PY
+[ $? -eq 0 ] || exit 1
+
+# Store a game, quit, start again: the list shows it; pro/ is left alone.
+GOGAME_BUILD_DIR="$build" ./play.sh --headless --keys '04MYGAME<Enter>0' >/dev/null 2>"$work/err2" ||
+    { cat "$work/err2" >&2; exit 1; }
+touch -d '2000-01-01' play/pro/GAME.LST
+GOGAME_BUILD_DIR="$build" ./play.sh --headless --keys '088<dump>0' >"$work/out3" 2>"$work/err3"
+[ $? -eq 3 ] || { cat "$work/err3" >&2; exit 1; }
+grep -q '^MYGAME ' "$work/out3" || { echo "the stored game is not in the list:" >&2; cat "$work/out3" >&2; exit 1; }
+grep -q 'professional games' "$work/err2" "$work/err3" && { echo "the professional games were imported again" >&2; exit 1; }
+[ "$(stat -c %Y play/pro/GAME.LST)" = "$(date -d 2000-01-01 +%s)" ] || { echo "pro/GAME.LST was made again" >&2; exit 1; }
+exit 0
