@@ -9,7 +9,9 @@ source "$here/tools/need_packages.sh"
 need_packages clang cmake make libncurses-dev libgtest-dev
 dir="${FUZZ_BUILD_DIR:-$here/build-fuzz}"
 seconds="${FUZZ_SECONDS:-60}"
-CC=clang CXX=clang++ cmake -S "$here" -B "$dir" -DGOGAME_FUZZ=ON >/dev/null
+# Optimised, with the board check and the library's assertions kept.
+CC=clang CXX=clang++ cmake -S "$here" -B "$dir" -DGOGAME_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target fuzz_all
 for target in "$dir"/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
