@@ -65,7 +65,8 @@ void DebugMenu(Game& g) {
         if (ch == 'l' || ch == 'L') g.LogOn = !g.LogOn;
         if (ch == 'p' || ch == 'P') DebugLogPosition(g);
         // A print that failed was abandoned where it failed.
-        if (std::string why; g.plat.TakePrinterError(why)) ReportFileError(g, why + "; print abandoned");
+        if (std::string why; g.plat.TakePrinterError(why))
+            ReportFileError(g, why + "; print abandoned");
     }
     ClearMenuRegion(s);
 }
