@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and starts it in its play folder (play/, not tracked), which
 # is created on the first run and seeded with the shipped data files.  The
-# list of stored games GAME.LST is made again from gam/ at every start, and
+# list of stored games GAME.LST is made again from gam/ at every start (and
+# the GAME.LST of every folder of the play folder that has one), and
 # the professional games of the Debian package goban-original-games are
 # installed when possible and imported once into pro/, with a list of their
 # own.  GOGAME_PLAY_DIR chooses the play folder, GOGAME_BUILD_DIR the build
@@ -26,12 +27,16 @@ if [ -d "$here/data/gam" ]; then
         [ -e "$f" ] && [ ! -e "$play/gam/$(basename "$f")" ] && cp "$f" "$play/gam/"
     done
 fi
-# The list of the games in gam/, so that every stored game can be chosen.
-if "$build/gamtool" list "$play/gam" >"$play/.GAME.LST.new"; then
-    mv -f "$play/.GAME.LST.new" "$play/GAME.LST"
-else
-    rm -f "$play/.GAME.LST.new"
-fi
+# The list of the games in gam/, and that of every folder with a list of its
+# own, made again so that every stored game can be chosen.
+refresh_list() { # FOLDER LIST
+    local new="${2%/*}/.GAME.LST.new"
+    if "$build/gamtool" list "$1" >"$new"; then mv -f "$new" "$2"; else rm -f "$new"; fi
+}
+refresh_list "$play/gam" "$play/GAME.LST"
+for list in "$play"/*/GAME.LST; do
+    if [ -f "$list" ]; then refresh_list "${list%/*}" "$list"; fi
+done
 
 # The professional games, imported once: pro/GAME.LST marks a finished import.
 pro_installed() {
@@ -52,9 +57,7 @@ if [ ! -f "$play/pro/GAME.LST" ]; then
     if [ -n "$pro_src" ] && [ -d "$pro_src" ]; then
         mkdir -p "$play/pro"
         "$build/gamtool" import "$pro_src" -o "$play/pro" --force >"$play/pro/IMPORT.LOG" 2>&1 || true
-        if "$build/gamtool" list "$play/pro" >"$play/pro/.GAME.LST.new" 2>/dev/null; then
-            mv -f "$play/pro/.GAME.LST.new" "$play/pro/GAME.LST"
-        fi
+        refresh_list "$play/pro" "$play/pro/GAME.LST" 2>/dev/null
         echo "play.sh: professional games in $play/pro ($(tail -1 "$play/pro/IMPORT.LOG"));" \
             "replay them with \"5- New game directory\" pro\\ and \"8- Old file\"" >&2
     elif [ "$(id -u)" -eq 0 ]; then

@@ -96,10 +96,10 @@ PY
 # Store a game, quit, start again: the list shows it; pro/ is left alone.
 GOGAME_BUILD_DIR="$build" ./play.sh --headless --keys '04MYGAME<Enter>0' >/dev/null 2>"$work/err2" ||
     { cat "$work/err2" >&2; exit 1; }
-touch -d '2000-01-01' play/pro/GAME.LST
+touch -d '2000-01-01' play/pro/IMPORT.LOG
 GOGAME_BUILD_DIR="$build" ./play.sh --headless --keys '088<dump>0' >"$work/out3" 2>"$work/err3"
 [ $? -eq 3 ] || { cat "$work/err3" >&2; exit 1; }
 grep -q '^MYGAME ' "$work/out3" || { echo "the stored game is not in the list:" >&2; cat "$work/out3" >&2; exit 1; }
 grep -q 'professional games' "$work/err2" "$work/err3" && { echo "the professional games were imported again" >&2; exit 1; }
-[ "$(stat -c %Y play/pro/GAME.LST)" = "$(date -d 2000-01-01 +%s)" ] || { echo "pro/GAME.LST was made again" >&2; exit 1; }
+[ "$(stat -c %Y play/pro/IMPORT.LOG)" = "$(date -d 2000-01-01 +%s)" ] || { echo "pro/ was imported again" >&2; exit 1; }
 exit 0
