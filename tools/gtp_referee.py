@@ -128,6 +128,7 @@ def play_game(black, white, args, number):
     result = {"number": number, "black": black.name, "white": white.name, "moves": 0,
               "end": "", "score": "", "illegal": None, "error": None}
     colour, passes = "b", 0
+    first_timed = {e: len(e.genmove_times) for e in (black, white)}
     if args.handicap >= 2:
         stones = black.send(f"fixed_handicap {args.handicap}")
         white.send(f"fixed_handicap {args.handicap}")
@@ -172,6 +173,8 @@ def play_game(black, white, args, number):
             break
         colour = "w" if colour == "b" else "b"
     result["moves"] = len([m for m in moves if m[0] in "bw"])
+    result["medians"] = [(e.name, statistics.median(e.genmove_times[first_timed[e]:]))
+                         for e in (black, white) if len(e.genmove_times) > first_timed[e]]
     if not result["score"] and result["end"] != "engine error":
         try:
             result["score"] = args.scorer_engine.send("final_score")
@@ -222,6 +225,9 @@ def main():
     args = parser.parse_args()
 
     engines = [Engine(args.engine1, args.timeout), Engine(args.engine2, args.timeout)]
+    if engines[0].name == engines[1].name:
+        engines[0].name += " 1"
+        engines[1].name += " 2"
     args.scorer_engine = engines[args.scorer - 1]
     wins = [0, 0]
     draws = unscored = illegal = errors = 0
@@ -241,6 +247,9 @@ def main():
             errors += r["error"] is not None
             line = (f"game {n}: {black.name} (B) vs {white.name} (W): "
                     f"{r['score'] or 'no result'}, {r['moves']} moves, {r['end']}")
+            if r["medians"]:
+                line += "; genmove median " + ", ".join(
+                    f"{name} {t * 1000:.1f} ms" for name, t in r["medians"])
             if r["illegal"]:
                 line += f"; illegal: {r['illegal']}"
             if r["error"]:
