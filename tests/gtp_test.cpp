@@ -403,6 +403,23 @@ TEST(Gtp, GenmovePlaysTheConsolesMachineGame) {
             << "move " << i + 1;
 }
 
+TEST(Gtp, RefereePlaysTwoEnginesAndSumsUp) {
+    TempDir dir("GtpReferee");
+    const std::string engine = std::string(GOGAME_BINARY) + " --gtp --seed ";
+    EngineRun run = RunProgram(dir.path,
+                               {"/bin/sh", "-c",
+                                "python3 " GOGAME_SOURCE_DIR "/tools/gtp_referee.py --games 2 "
+                                "--max-moves 30 --check-stones --sgf-dir games '" +
+                                    engine + "1' '" + engine + "2'"},
+                               "");
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("game 1: gogame 1 (B) vs gogame 2 (W): "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("game 2: gogame 2 (B) vs gogame 1 (W): "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("summary: 2 games; "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("illegal moves 0; engine errors 0"), std::string::npos) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(dir.path + "/games/game002.sgf"));
+}
+
 // Finds GNU Go, which the Debian package installs in /usr/games.
 std::string GnuGo() {
     for (const char* p : {"/usr/games/gnugo", "/usr/bin/gnugo", "/usr/local/bin/gnugo"})
