@@ -641,6 +641,82 @@ TEST(MachinePlay, DebugSessionRunsAMachineMoveThroughEveryTraceAndRedrawsTheBoar
             << ScreenRow(g, row);
 }
 
+// The whole screen as one text, rows joined, so that a message that runs
+// past the end of a row reads whole.
+std::string JoinedScreen(const Screen& scr) {
+    std::string s;
+    for (const std::string& l : scr) s += l;
+    return s;
+}
+
+// A library with one bad continuation of its first move, met by the
+// machine's search after a stone on that first move.
+struct BadLibraryCase {
+    const char* name;
+    std::string library;
+};
+
+void PrintTo(const BadLibraryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct MachinePlayBadLibrary : ::testing::TestWithParam<BadLibraryCase> {};
+
+// A bad line of the joseki library is told of and waits for Enter; then
+// the machine plays on (the bad point is never marked or bumped off the
+// board) and the game goes on with the person.
+TEST_P(MachinePlayBadLibrary, IsToldOfAndTheMachinePlaysOn) {
+    const BadLibraryCase& c = GetParam();
+    TempDir t(std::string("BadLibrary") + c.name);
+    SeedPlayDir(t.dir);
+    WriteFile(t.dir + "/JOSEKI.JOS", c.library);
+    RunResult r = RunHeadless(t.dir, {"--keys", PersonIsBlack + "7D4<Enter><dump><Enter><dump>00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.screens.size(), 3u);
+    EXPECT_NE(JoinedScreen(r.screens[0]).find("Something wrong with Joseki file"),
+              std::string::npos);
+    const Screen& after = r.screens[1];
+    EXPECT_EQ(Row(after, 2, 10), "Black move");
+    EXPECT_EQ(Row(after, 16, 19), "Move #      1     2");
+    EXPECT_EQ(CountOf(ScreenDiagram(after), 'O'), 1u) << ScreenDiagram(after);
+    EXPECT_FALSE(AnyScreenHas(r, "Not legal move? :"));
+}
+
+// "8- Show Joseki" marks the good answers of a library whose other answer
+// lies off the board, and only them.
+TEST(MachinePlay, ShowJosekiSkipsAnAnswerOffTheBoard) {
+    TempDir t("ShowJosekiOffTheBoard");
+    SeedPlayDir(t.dir);
+    WriteFile(t.dir + "/JOSEKI.JOS", "J  1BD 4 4-4\r\nJ  2WD25 row 25\r\nJ  2WF 3 approach\r\n");
+    RunResult r = RunHeadless(t.dir, {"--keys", "077Ann<Enter>87Bob<Enter>1"
+                                                "7D4<Enter>8<dump><Enter><dump>00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.screens.size(), 3u);
+    EXPECT_NE(JoinedScreen(r.screens[0]).find("Something wrong with Joseki file"),
+              std::string::npos);
+    const Screen& marks = r.screens[1];
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y) {
+            const std::string name = std::string(1, ColLetters[x]) + std::to_string(y);
+            EXPECT_EQ(Cell(marks, x, y) == U" j ", name == "F3" || name == "C6") << name;
+        }
+    EXPECT_EQ(Row(marks, 2, 10), "White move");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, MachinePlayBadLibrary,
+                         ::testing::Values(BadLibraryCase{"RowOffTheBoard", "J  1BD 4 4-4\r\n"
+                                                                            "J  2WD25 row 25\r\n"
+                                                                            "J  2WF 3 approach\r\n"
+                                                                            "J  1BC 4 3-4\r\n"},
+                                           BadLibraryCase{"NotAJosekiLine",
+                                                          "J  1BD 4 4-4\r\n"
+                                                          "K  2WF 3 first letter K\r\n"
+                                                          "J  2WC 3 invasion\r\n"
+                                                          "J  1BC 4 3-4\r\n"}),
+                         [](const ::testing::TestParamInfo<BadLibraryCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // The kinds of lines a logged machine move writes, in the order the move
 // writes them; a line of no kind continues the line before it.
 const std::vector<std::pair<std::string, int>> LogKinds = {
