@@ -96,7 +96,15 @@ play_two_moves() {
     wait_for "White move"
     keys 3
     wait_for "Black move"
+    # The screen may still be drawing (a slow build, a loaded machine): take
+    # it once two captures a moment apart agree.
     coloured="$(tmux -L "$sock" capture-pane -e -p -t game)"
+    for _ in $(seq 20); do
+        sleep 0.3
+        again="$(tmux -L "$sock" capture-pane -e -p -t game)"
+        [ "$again" = "$coloured" ] && break
+        coloured="$again"
+    done
     tmux -L "$sock" kill-server 2>/dev/null
 }
 
