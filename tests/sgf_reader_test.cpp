@@ -87,6 +87,16 @@ TEST(SgfReader, ReadsOlderFilesWithLongPropertyNames) {
     EXPECT_EQ(MoveNames(g), (std::vector<std::string>{"B Q16", "W D17", "B pass", "W Q4"}));
 }
 
+TEST(SgfReader, TakesGameInformationFromTheNodeOfTheFirstMove) {
+    SgfGame g;
+    std::string reason;
+    ASSERT_TRUE(ReadSgf("(;B[pd]PB[Takemiya]EV[Honinbo];W[dc]PW[late])", g, reason)) << reason;
+    EXPECT_EQ(g.InfoValue("PB"), "Takemiya");
+    EXPECT_EQ(g.InfoValue("EV"), "Honinbo");
+    EXPECT_EQ(g.InfoValue("PW"), ""); // after the first move: not game information
+    EXPECT_EQ(g.Moves.size(), 2u);
+}
+
 TEST(SgfReader, FollowsTheFirstVariation) {
     SgfGame g = ReadFixture("variations.sgf");
     EXPECT_EQ(MoveNames(g), (std::vector<std::string>{"B Q16", "W D16", "B Q3", "W D4"}));

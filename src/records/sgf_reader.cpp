@@ -291,7 +291,7 @@ class SgfScanner {
                 Place(points, p.Id == "AB"   ? &g_.BlackSetup
                               : p.Id == "AW" ? &g_.WhiteSetup
                                              : nullptr);
-            } else if (p.Id != "B" && p.Id != "W" && p.Id != "C" && g_.Moves.empty() && !move) {
+            } else if (p.Id != "B" && p.Id != "W" && p.Id != "C" && g_.Moves.empty()) {
                 if (!TakeInfo(p, reason)) return false;
             }
         }

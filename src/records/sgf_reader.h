@@ -36,8 +36,8 @@ struct SgfMove {
 // The first game of an SGF file.
 struct SgfGame {
     int FileFormat = 1; // FF, 1 when absent
-    // The properties of the nodes before the first move other than moves,
-    // setup stones and comments, in file order (the root's first).
+    // The properties of the nodes up to the first move (that node included)
+    // other than moves, setup stones and comments, in file order.
     std::vector<SgfProperty> Info;
     // The setup stones (AB, AW, less AE) of the nodes before the first move,
     // in file order, each point once.
