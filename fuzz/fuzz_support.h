@@ -20,24 +20,24 @@ namespace go::fuzz {
 // Makes a folder of this process the current one, once; the readers look
 // for their files there.
 inline void EnterFuzzDir() {
-    static const bool entered = [] {
-        const char* base = std::getenv("TMPDIR");
-        std::filesystem::path p = std::filesystem::path(base ? base : "/tmp") /
-                                  ("gogame-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(p);
-        std::filesystem::current_path(p);
-        // The screen dumps of the headless platform are of no use here.
-        if (!std::freopen("/dev/null", "w", stdout)) std::abort();
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::current_path("/", ec);
-            std::filesystem::remove_all(std::filesystem::temp_directory_path(ec) /
-                                            ("gogame-fuzz-" + std::to_string(getpid())),
-                                        ec);
-        });
-        return true;
-    }();
-    (void)entered;
+    static std::filesystem::path made;
+    if (!made.empty()) return;
+    // A file system in memory when there is one: each input is written anew,
+    // and a disk flushes a file that is emptied over and over.
+    std::error_code ec;
+    const char* base = std::getenv("TMPDIR");
+    std::filesystem::path root = base ? base : "/tmp";
+    if (!base && std::filesystem::is_directory("/dev/shm", ec)) root = "/dev/shm";
+    made = root / ("gogame-fuzz-" + std::to_string(getpid()));
+    std::filesystem::create_directories(made);
+    std::filesystem::current_path(made);
+    // The screen dumps of the headless platform are of no use here.
+    if (!std::freopen("/dev/null", "w", stdout)) std::abort();
+    std::atexit([] {
+        std::error_code e;
+        std::filesystem::current_path("/", e);
+        std::filesystem::remove_all(made, e);
+    });
 }
 
 // Writes the input as the named file of the current folder.

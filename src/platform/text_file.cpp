@@ -171,6 +171,9 @@ std::string TextFile::ReadLine(size_t maxLen) {
 void TextFile::SkipBlankLines() {
     if (!f_) return;
     for (;;) {
+        // Most lines begin with a character that makes them no blank line.
+        const int first = PeekChar();
+        if (first != ' ' && first != '\t' && first != '\r' && first != '\n') return;
         long start = std::ftell(f_);
         if (start < 0) return;
         int c;
@@ -196,6 +199,13 @@ void TextFile::SkipBlankLines() {
 
 int TextFile::ReadChar() {
     return f_ ? std::fgetc(f_) : -1;
+}
+
+int TextFile::PeekChar() {
+    if (!f_) return -1;
+    int c = std::fgetc(f_);
+    if (c != EOF) std::ungetc(c, f_);
+    return c == EOF ? -1 : c;
 }
 
 bool TextFile::ReadInt(long& v) {

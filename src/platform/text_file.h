@@ -48,6 +48,8 @@ class TextFile {
     void SkipBlankLines();
     // Reads one character; -1 at the end.
     int ReadChar();
+    // The next character without reading it; -1 at the end.
+    int PeekChar();
     // Reads a decimal integer after white space; false when none is there.
     bool ReadInt(long& v);
     // Goes back to the start of the file.

@@ -230,6 +230,8 @@ void DecodeMoveLine(const std::string& line, MoveRec& r, int16_t& x, int16_t& y,
 // file edited by hand often ends with some); a blank line between two moves
 // stays, to be read as a move that cannot be read.
 static void SkipTrailingBlankLines(TextFile& f) {
+    const int first = f.PeekChar();
+    if (first != ' ' && first != '\t' && first != '\r' && first != '\n') return;
     const long start = f.Tell();
     f.SkipBlankLines();
     if (f.Eof()) return;
