@@ -43,6 +43,7 @@ Point MachinePoint(const MoveRec& m) {
 
 } // namespace
 
+// Starts a session with a new game and the random generator seeded.
 GtpSession::GtpSession(uint32_t seed) : plat(seed), game(std::make_unique<Game>(plat)) {
     NewGtpGame(*this);
 }

@@ -19,6 +19,7 @@ HeadlessOptions EngineOptions(uint32_t seed) {
 }
 } // namespace
 
+// Makes the platform with no keys and the given seed.
 GtpPlatform::GtpPlatform(uint32_t seed) : HeadlessPlatform({}, EngineOptions(seed)) {}
 
 // Answers a key request with Enter; stops a command that asks without end.

@@ -212,6 +212,7 @@ std::string VertexText(int x, int y) {
     return std::string(1, ColLetters[x]) + std::to_string(y);
 }
 
+// Returns the commands, in the order list_commands gives them.
 const std::vector<GtpFrontEnd::Entry>& GtpFrontEnd::Table() {
     static const std::vector<Entry> table = {
         {"protocol_version", &GtpFrontEnd::ProtocolVersion},
@@ -240,13 +241,6 @@ const std::vector<GtpFrontEnd::Entry>& GtpFrontEnd::Table() {
         {"gogame-analyse", &GtpFrontEnd::Analyse},
     };
     return table;
-}
-
-// Lists the command names in table order.
-std::vector<std::string> GtpFrontEnd::CommandNames() {
-    std::vector<std::string> names;
-    for (const Entry& e : Table()) names.emplace_back(e.name);
-    return names;
 }
 
 // Runs the command of one line and frames its answer.
@@ -288,16 +282,19 @@ std::string GtpFrontEnd::Execute(const std::string& line, bool cut) {
     return out + "\n\n";
 }
 
+// Gives the protocol version, 2.
 GtpFrontEnd::Answer GtpFrontEnd::ProtocolVersion(const Args& a) {
     if (!a.empty()) return Failure(SyntaxError);
     return Success("2");
 }
 
+// Gives the program's name.
 GtpFrontEnd::Answer GtpFrontEnd::Name(const Args& a) {
     if (!a.empty()) return Failure(SyntaxError);
     return Success("gogame");
 }
 
+// Gives the program's version.
 GtpFrontEnd::Answer GtpFrontEnd::Version(const Args& a) {
     if (!a.empty()) return Failure(SyntaxError);
     return Success(GOGAME_VERSION);
@@ -334,12 +331,14 @@ GtpFrontEnd::Answer GtpFrontEnd::SetBoardSize(const Args& a) {
     return Success();
 }
 
+// Starts a new game on the empty board.
 GtpFrontEnd::Answer GtpFrontEnd::ClearBoard(const Args& a) {
     if (!a.empty()) return Failure(SyntaxError);
     NewGtpGame(s_);
     return Success();
 }
 
+// Keeps the komi that final_score gives White.
 GtpFrontEnd::Answer GtpFrontEnd::Komi(const Args& a) {
     double k = 0;
     if (a.size() != 1 || !ParseReal(a[0], k)) return Failure(SyntaxError);
@@ -373,6 +372,7 @@ GtpFrontEnd::Answer GtpFrontEnd::RegGenMove(const Args& a) {
     return Success(VertexText(p.X, p.Y));
 }
 
+// Takes the last move back as the console does.
 GtpFrontEnd::Answer GtpFrontEnd::Undo(const Args& a) {
     if (!a.empty()) return Failure(SyntaxError);
     if (!GtpUndo(s_)) return Failure("cannot undo");
@@ -424,6 +424,7 @@ GtpFrontEnd::Answer GtpFrontEnd::SetFreeHandicap(const Args& a) {
     return r;
 }
 
+// Draws the board as text.
 GtpFrontEnd::Answer GtpFrontEnd::ShowBoard(const Args& a) {
     if (!a.empty()) return Failure(SyntaxError);
     return Success(BoardText(s_.g()));

@@ -39,9 +39,6 @@ class GtpFrontEnd {
     std::string Execute(const std::string& line, bool cut = false);
     bool QuitRequested() const { return quit_; }
 
-    // The names of the commands, in the order list_commands gives them.
-    static std::vector<std::string> CommandNames();
-
   private:
     struct Answer {
         bool ok = true;
