@@ -409,25 +409,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Move #      5     4", "Move #      7     6"}}),
     [](const ::testing::TestParamInfo<PersonCase>& info) { return std::string(info.param.name); });
 
-// Escape read by the look-ahead (a key typed ahead, after the one that the
-// pause before the move reads) ends the trials only: the machine still
-// commits a move of its own choice and play goes on with the person.
-TEST(MachinePlay, EscapeDuringTheLookAheadEndsTheTrialsNotPlay) {
-    TempDir t("EscapeInLookAhead");
-    SeedPlayDir(t.dir);
-    RunResult r = RunHeadless(
-        t.dir, {"--keys", PersonIsBlack + "7K10<Enter><after:1500>x<after:0><Esc><dump>00"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    ASSERT_EQ(r.screens.size(), 2u);
-    const Screen& s = r.screens[0];
-    EXPECT_EQ(Row(s, 1, 19), "GO GAME - Game menu");
-    EXPECT_EQ(Row(s, 2, 10), "Black move");
-    EXPECT_EQ(Row(s, 16, 19), "Move #      1     2");
-    EXPECT_EQ(Cell(s, "K10"), BlackStone);
-    EXPECT_LE(CountOf(ScreenDiagram(s), 'O'), 1u);
-    EXPECT_FALSE(AnyScreenHas(r, "Not legal move? :"));
-}
-
 // True when a board cell holds a number right-aligned in three characters.
 bool IsMerit(const std::u32string& cell) {
     size_t i = cell.find_first_not_of(U' ');
@@ -438,6 +419,51 @@ bool IsMerit(const std::u32string& cell) {
         if (cell[i] < U'0' || cell[i] > U'9') return false;
     return true;
 }
+
+// A key typed ahead during the pause before a machine move, after the key
+// that the pause itself reads, and what the look-ahead does with it.
+struct TypedAheadCase {
+    const char* name;
+    std::string key;
+    bool debugAfter; // the game menu then offers "6- Write out"
+};
+
+void PrintTo(const TypedAheadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct MachinePlayTypedAhead : ::testing::TestWithParam<TypedAheadCase> {};
+
+// The look-ahead polls the keyboard between its trials: Escape ends the
+// trials only, and "d" switches the traces on; either way the machine
+// commits a move of its own choice and play goes on with the person.
+TEST_P(MachinePlayTypedAhead, KeyReadByTheLookAhead) {
+    const TypedAheadCase& c = GetParam();
+    TempDir t(std::string("TypedAhead") + c.name);
+    SeedPlayDir(t.dir);
+    RunResult r =
+        RunHeadless(t.dir, {"--keys", PersonIsBlack + "7K10<Enter><after:1500>x<after:0>" + c.key +
+                                          "<dump>00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.screens.size(), 2u);
+    const Screen& s = r.screens[0];
+    EXPECT_EQ(Row(s, 1, 19), "GO GAME - Game menu");
+    EXPECT_EQ(Row(s, 2, 10), "Black move");
+    EXPECT_EQ(Row(s, 6, 12) == "6- Write out", c.debugAfter);
+    EXPECT_EQ(Row(s, 16, 19), "Move #      1     2");
+    EXPECT_EQ(Cell(s, "K10"), BlackStone);
+    EXPECT_LE(CountOf(ScreenDiagram(s), 'O'), 1u);
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y) EXPECT_FALSE(IsMerit(Cell(s, x, y)));
+    EXPECT_FALSE(AnyScreenHas(r, "Not legal move? :"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MachinePlayTypedAhead,
+                         ::testing::Values(TypedAheadCase{"Escape", "<Esc>", false},
+                                           TypedAheadCase{"DebugToggle", "d", true}),
+                         [](const ::testing::TestParamInfo<TypedAheadCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // "2- Show suggestion" runs the machine move for the person: its five best
 // merits stand over their points, and it must leave the game as it was, so
