@@ -1,8 +1,9 @@
 // The machine player as its users meet it: whole games of the machine
 // against itself through the real program and in process, a person against
-// the machine through the game menu, suggestions and joseki marks, the game
-// log of a machine move, and a debug session whose traces are answered by
-// the script.
+// the machine through the game menu, keys typed into the look-ahead,
+// suggestions and joseki marks, bad lines of the joseki library, a debug
+// session whose traces are answered by the script, and the game log of
+// machine moves.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
