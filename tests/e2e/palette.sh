@@ -65,7 +65,9 @@ stones = {"X": 0, "O": 0}
 for y in range(1, 20):
     for x in range(1, 20):
         cell = rows[22 - y - 1][3 * x + 20 - 1:3 * x + 23 - 1]
-        text = "".join(c[0] for c in cell)
+        # capture-pane leaves out the blanks at the end of a line, so a stone
+        # on the right edge may come with its last blank cut off.
+        text = "".join(c[0] for c in cell).ljust(3)
         want = black if text == " X " else brown
         if text == " X ": stones["X"] += 1
         if text == "◄█►": stones["O"] += 1
