@@ -176,7 +176,8 @@ TEST(RecordFile, SaveFileThatCannotBeCreatedIsReportedAndStaysClosed) {
     long before = tg.plat.VirtualMs();
     EXPECT_FALSE(WriteGameHeader(g));
     // The path and the system's reason follow the message.
-    const std::string shown = "Cannot find file " + g.files.SavePath + ": No such file or directory";
+    const std::string shown =
+        "Cannot find file " + g.files.SavePath + ": No such file or directory";
     EXPECT_EQ(ScreenRow(g, 1), (shown.substr(0, 79) + std::string(80, ' ')).substr(0, 80));
     EXPECT_GE(tg.plat.VirtualMs() - before, 2000); // the message stays readable
     EXPECT_FALSE(g.files.SaveFile.IsOpen());

@@ -119,7 +119,6 @@ struct BenchPosition {
     int moves = 0;
 };
 
-
 // Sets a game to the position of a bench entry.
 bool SetUpBenchPosition(Game& g, const BenchPosition& p) {
     NewAnalysisGame(g);
@@ -176,8 +175,8 @@ bool PlayStoredGame(Game& g, const std::string& path, int moves, int& played, st
     for (int i = 1; i <= HeaderFieldCount; ++i) g.sh.GameHeader[i].Value = r.Header[i].Value;
     if (!PlayGameRecord(g, r, moves, played, reason)) {
         error = path + ": stored move " + std::to_string(played + 1) + " \"" +
-                EscapeControl(r.Lines[static_cast<size_t>(played)].Move.Text) + "\" is not legal: " +
-                reason;
+                EscapeControl(r.Lines[static_cast<size_t>(played)].Move.Text) +
+                "\" is not legal: " + reason;
         return false;
     }
     return true;
