@@ -488,5 +488,39 @@ TEST(Gtp, RulesAgreeWithGnuGoOnReplayedGames) {
     }
 }
 
+TEST(Gtp, LoadedProfessionalGamesAgreeWithGnuGo) {
+    const std::string gnugo = GnuGo();
+    const std::filesystem::path games = "/usr/share/goban"; // goban-original-games
+    if (gnugo.empty() || !std::filesystem::is_directory(games))
+        GTEST_SKIP() << "needs GNU Go and the professional games of goban-original-games";
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(games)) {
+        const std::string ext = e.path().extension().string();
+        if (ext == ".sgf" || ext == ".mgt") files.push_back(e.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    std::string cmds;
+    for (const std::string& f : files)
+        cmds += "loadsgf " + f + "\nlist_stones black\nlist_stones white\n";
+    TempDir dir("GtpProGames");
+    std::vector<std::string> ours = Normalised(RunGtp(dir.path, cmds).out);
+    std::vector<std::string> theirs =
+        Normalised(RunProgram(dir.path, {gnugo, "--mode", "gtp"}, cmds).out);
+    ASSERT_EQ(ours.size(), 3 * files.size());
+    ASSERT_EQ(theirs.size(), ours.size());
+    // A few records hold a move onto an occupied point, which GNU Go's loader
+    // places anyway; every game the rules accept must end in GNU Go's position.
+    size_t refused = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (ours[3 * i][0] == '?') {
+            ++refused;
+            continue;
+        }
+        EXPECT_EQ(ours[3 * i + 1], theirs[3 * i + 1]) << files[i];
+        EXPECT_EQ(ours[3 * i + 2], theirs[3 * i + 2]) << files[i];
+    }
+    EXPECT_LE(refused, 5u);
+}
+
 } // namespace
 } // namespace go::test
