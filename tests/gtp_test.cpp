@@ -499,6 +499,12 @@ TEST(Gtp, LoadedProfessionalGamesAgreeWithGnuGo) {
         if (ext == ".sgf" || ext == ".mgt") files.push_back(e.path().string());
     }
     std::sort(files.begin(), files.end());
+#ifdef __SANITIZE_ADDRESS__
+    // Every tenth game is enough where the sanitizers slow each move down.
+    std::vector<std::string> some;
+    for (size_t i = 0; i < files.size(); i += 10) some.push_back(files[i]);
+    files.swap(some);
+#endif
     std::string cmds;
     for (const std::string& f : files)
         cmds += "loadsgf " + f + "\nlist_stones black\nlist_stones white\n";
