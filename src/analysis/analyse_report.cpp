@@ -86,19 +86,6 @@ void PutGroups(std::string& out, const char* name, const GroupTable& groups, int
     }
 }
 
-// Makes the move at (x, y), or a pass for x = 0, after the stone has been
-// judged legal: placement, captures, move list, change of sides, move record.
-void MakeMove(Game& g, int x, int y, int16_t moveNum) {
-    BoardState& b = g.b;
-    Colour mover = b.SideToMove;
-    PlaceStone(g, x, y);
-    b.MoveNum = moveNum;
-    if (x != 0) RemoveCaptures(g, x, y, false);
-    RecordMove(b, x, y, mover == White ? 'W' : 'B');
-    ChangeSides(b, mover);
-    MakeMoveRec(b, x, y, b.Opponent, b.LastMove);
-}
-
 // The lines of the screen that hold text, for a message that stopped a pass.
 std::string ScreenLines(Game& g) {
     std::string s;
@@ -216,7 +203,7 @@ bool PlayRandomMove(Game& g, std::mt19937& rng, bool fillEyes) {
             my = p.Y;
         }
     }
-    MakeMove(g, mx, my, static_cast<int16_t>(b.MoveNum + 1));
+    MakeStoredMove(g, mx, my, static_cast<int16_t>(b.MoveNum + 1));
     return mx != 0;
 }
 

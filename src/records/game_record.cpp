@@ -90,7 +90,7 @@ std::string RefusalReason(Game& g, int x, int y) {
 // Makes a move judged legal, or a pass for x = 0, as the replay makes it:
 // placement, the stored number as MoveNum, captures, move list, change of
 // sides, move record.
-static void MakeStoredMove(Game& g, int x, int y, int16_t moveNo) {
+void MakeStoredMove(Game& g, int x, int y, int16_t moveNo) {
     BoardState& b = g.b;
     Colour mover = b.SideToMove;
     PlaceStone(g, x, y);

@@ -48,6 +48,10 @@ bool WriteGameRecord(const std::string& path, const GameRecord& r, std::string& 
 // "D4 is already occupied"; empty when the move is legal.
 std::string RefusalReason(Game& g, int x, int y);
 
+// Makes a move judged legal, or a pass for x = 0, as the replay makes it:
+// placement, moveNo as MoveNum, captures, move list, change of sides, move
+// record.
+void MakeStoredMove(Game& g, int x, int y, int16_t moveNo);
 // Plays the first moves lines of r (all when moves < 0) onto the board of g
 // as the replay plays them: each line's colour moves, its number becomes
 // MoveNum, passes pass, and every stone is judged by LegalMove.  played is
