@@ -58,8 +58,8 @@ TEST(Bench, SampleGamesGiveTheFixedSignature) {
     // The signature is the last line.
     EXPECT_EQ(o.out.substr(o.out.rfind("signature: ")),
               std::string("signature: ") + ExpectedSignature + "\n");
-    EXPECT_EQ(RunBench("").out.substr(o.out.rfind("signature: ")),
-              o.out.substr(o.out.rfind("signature: "))); // the same on every run
+    // The same on every run; the timings before it differ, so their widths too.
+    EXPECT_EQ(Value(RunBench("").out, "signature"), ExpectedSignature);
 }
 
 TEST(Bench, GamesOfAFolder) {
