@@ -18,27 +18,6 @@
 namespace go::test {
 namespace {
 
-// Runs the analysis pass twice, as the machine does from its second move on
-// (the first pass gives Game_stage its value), with Black to move.
-void AnalyseBlackToMove(Game& g) {
-    g.b.SideToMove = Black;
-    g.b.Opponent = White;
-    GoEnvir(g);
-    GoEnvir(g);
-    g.b.MeritMap.Fill(0);
-}
-
-// The points of the merit map that are not 0, as "D6=30" in scan order.
-std::vector<std::string> Merits(const Game& g) {
-    std::vector<std::string> v;
-    for (int x = 1; x <= BoardSize; ++x)
-        for (int y = 1; y <= BoardSize; ++y)
-            if (g.b.MeritMap(x, y) != 0)
-                v.push_back(std::string(1, ColLetters[x]) + std::to_string(y) + "=" +
-                            std::to_string(g.b.MeritMap(x, y)));
-    return v;
-}
-
 // The approaches in use, as "k: BPos SLPos Dist Len Vind" with point names.
 std::vector<std::string> InUse(const Game& g) {
     auto name = [](const PackedPoint& p) {
@@ -162,7 +141,7 @@ TEST(GroupAnalysis, CountsInsideAndRatesSafety) {
             Point p = P(c.extra);
             tg->b.BanMap(p.X, p.Y) = c.extraColour;
         }
-        AnalyseBlackToMove(*tg);
+        AnalyseTwice(*tg, Black);
         Analyze(*tg);
         const GroupRec& grp = GroupAt(*tg, c.first);
         EXPECT_EQ(grp.Vacancies, c.vacancies) << c.what;
@@ -179,7 +158,7 @@ TEST(GroupAnalysis, MarksInsideBorderAndOutside) {
     // The ring: its stones are border, F7..F9 inside, the rest outside.
     TestGame tg;
     SetDiagram(*tg, Ring);
-    AnalyseBlackToMove(*tg);
+    AnalyseTwice(*tg, Black);
     Analyze(*tg); // the ring is the last group analysed: TempMap holds its marks
     const BoardMap& t = tg->b.TempMap;
     for (int x = 1; x <= BoardSize; ++x)
@@ -198,7 +177,7 @@ TEST(GroupAnalysis, LogsTheWeakGroup) {
     Game& g = *lg.tg;
     SetDiagram(g, Ring);
     g.b.BanMap(7, 8) = White; // G8
-    AnalyseBlackToMove(g);
+    AnalyseTwice(g, Black);
     g.LogOn = true;
     Analyze(g);
     std::string log = lg.Log();
@@ -216,7 +195,7 @@ TEST(GroupAnalysis, ShowsTheEnemiesInsideWhileDebugging) {
     TestGame tg;
     SetDiagram(*tg, Ring);
     tg->b.BanMap(7, 8) = White; // G8, White group 1
-    AnalyseBlackToMove(*tg);
+    AnalyseTwice(*tg, Black);
     tg->DebugOn = true;
     GroupAnalysis(*tg, GroupAt(*tg, "F6"));
     EXPECT_EQ(ScreenRow(*tg, 2).substr(0, 15), "Internal enmies");
@@ -233,12 +212,12 @@ TEST(GroupAnalysis, BorderMeritFollowsTheGameStage) {
          {Case{300, 0}, Case{250, 1}, Case{150, 5}, Case{100, 10}, Case{50, 25}, Case{0, 0}}) {
         TestGame tg;
         SetDiagram(*tg, TenInside);
-        AnalyseBlackToMove(*tg);
+        AnalyseTwice(*tg, Black);
         tg->an.Game_stage = c.stage;
         GroupAnalysis(*tg, GroupAt(*tg, "F5"));
         std::vector<std::string> want;
         if (c.merit > 0) want = {"F8=" + std::to_string(c.merit), "J8=" + std::to_string(c.merit)};
-        EXPECT_EQ(Merits(*tg), want) << "Game_stage " << c.stage;
+        EXPECT_EQ(NonZeroMerits(*tg), want) << "Game_stage " << c.stage;
     }
 }
 
@@ -246,7 +225,7 @@ TEST(GroupAnalysis, LogsTheBorderBumps) {
     LoggedGame lg("BorderBumpLog");
     Game& g = *lg.tg;
     SetDiagram(g, TenInside);
-    AnalyseBlackToMove(g);
+    AnalyseTwice(g, Black);
     g.an.Game_stage = 100;
     g.LogOn = true;
     GroupAnalysis(g, GroupAt(g, "F5"));
@@ -279,11 +258,11 @@ TEST(Analyze, OneGroupGetsNoAnalysis) {
     Game& g = *lg.tg;
     SetDiagram(g, NextToTheMiddle);
     g.b.BanMap(1, 1) = Empty;
-    AnalyseBlackToMove(g);
+    AnalyseTwice(g, Black);
     ASSERT_EQ(g.an.BlackGroupCount, 1);
     g.LogOn = true;
     Analyze(g);
-    EXPECT_TRUE(Merits(g).empty());
+    EXPECT_TRUE(NonZeroMerits(g).empty());
     EXPECT_TRUE(InUse(g).empty());
     std::string log = lg.Log();
     for (const char* text : {"Analysis: ", "Approaches:", "PushThru", "Border bumping"})
@@ -353,10 +332,10 @@ TEST(Analyze, PushesThroughTheSectorLines) {
     for (const Case& c : cases) {
         TestGame tg;
         SetDiagram(*tg, c.diagram);
-        AnalyseBlackToMove(*tg);
+        AnalyseTwice(*tg, Black);
         Analyze(*tg);
         EXPECT_EQ(InUse(*tg), c.approaches) << c.what;
-        EXPECT_EQ(Merits(*tg), c.merits) << c.what;
+        EXPECT_EQ(NonZeroMerits(*tg), c.merits) << c.what;
     }
 }
 
@@ -364,7 +343,7 @@ TEST(Analyze, LogsTheApproachesAndThePushes) {
     LoggedGame lg("ApproachLog");
     Game& g = *lg.tg;
     SetDiagram(g, NextToTheMiddle);
-    AnalyseBlackToMove(g);
+    AnalyseTwice(g, Black);
     g.LogOn = true;
     Analyze(g);
     std::string log = lg.Log();
@@ -380,7 +359,7 @@ TEST(Analyze, ShowsTheApproachTableWhileDebugging) {
     // next key.
     TestGame tg("<after:500><Space><dump>x");
     SetDiagram(*tg, NextToTheMiddle);
-    AnalyseBlackToMove(*tg);
+    AnalyseTwice(*tg, Black);
     Analyze(*tg);
     tg->DebugOn = true;
     testing::internal::CaptureStdout();
@@ -452,14 +431,14 @@ TEST(PushThru, SkipsAPointOffTheBoard) {
     a.SectorLine.Len = 6;
     g.LogOn = true;
     PushThru(g);
-    EXPECT_TRUE(Merits(g).empty());
+    EXPECT_TRUE(NonZeroMerits(g).empty());
     EXPECT_EQ(lg.Log().find("PushThru"), std::string::npos);
 }
 
 TEST(ResetApproaches, TheGroupsStepEmptiesTheTable) {
     TestGame tg;
     SetDiagram(*tg, NextToTheMiddle);
-    AnalyseBlackToMove(*tg);
+    AnalyseTwice(*tg, Black);
     Analyze(*tg);
     ASSERT_FALSE(InUse(*tg).empty());
     GoEnvir(*tg);
@@ -496,8 +475,8 @@ TEST(Analyze, DebugTracesOfAStoredGameChangeNothing) {
 
     ASSERT_GT(plain->an.BlackGroupCount, 1);
     EXPECT_FALSE(InUse(*plain).empty()) << "the position has approaches";
-    EXPECT_FALSE(Merits(*plain).empty());
-    EXPECT_EQ(Merits(*traced), Merits(*plain));
+    EXPECT_FALSE(NonZeroMerits(*plain).empty());
+    EXPECT_EQ(NonZeroMerits(*traced), NonZeroMerits(*plain));
     EXPECT_EQ(InUse(*traced), InUse(*plain));
     for (int i = 1; i <= plain->an.BlackGroupCount; ++i) {
         EXPECT_EQ(traced->an.BlackGroups[i].GroupSafety, plain->an.BlackGroups[i].GroupSafety);

@@ -78,13 +78,8 @@ RunResult RunWithFileLimit(const std::string& dir, const std::string& keys, rlim
     return r;
 }
 
-std::string Header(const std::string& white, const std::string& black) {
-    return "sE\"\"\r\nD\"\"\r\nW\"" + white + "\"\r\nB\"" + black +
-           "\"\r\nK\"\"\r\nT\"\"\r\nR\"\"\r\nS\"\"\r\nA\"\"\r\nU\"\"\r\nN\"\"\r\nC\"\"\r\n(";
-}
-
 // The history file of an earlier run, which must survive a failing write.
-const std::string PreviousHistory = Header("Wan", "Bai") + "N  1BK10\r\n)\r\n";
+const std::string PreviousHistory = RecordHeader("Wan", "Bai") + "N  1BK10\r\n)\r\n";
 // Six moves by two people: all of them must stay on the board.
 const std::string SixMoves =
     "7D4<Enter>7Q16<Enter>7C16<Enter>7Q4<Enter>7D17<Enter>7R3<Enter><dump>";
@@ -173,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                   100,
                   [](const RunResult& r, const std::string& dir) {
                       const std::string saved = ReadFile(dir + "/gam/TEMP.GAM");
-                      const std::string head = Header("Wu", "Bo");
+                      const std::string head = RecordHeader("Wu", "Bo");
                       ASSERT_EQ(saved.substr(0, head.size()), head);
                       const std::string moves = saved.substr(head.size());
                       EXPECT_FALSE(moves.empty());
@@ -203,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                           << r.err;
                       EXPECT_TRUE(fs::is_directory(dir + "/gam/MINE.GAM"));
                       EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"),
-                                Header("Wu", "Bo") + SixLines + ")\r\n");
+                                RecordHeader("Wu", "Bo") + SixLines + ")\r\n");
                   }},
         // A folder stands where the history should be: the save file holds
         // the whole game with its end mark, and the user is told at quit.
@@ -215,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                   TwoPeople + "4<Enter>1" + SixMoves + "00", 0,
                   [](const RunResult& r, const std::string& dir) {
                       EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"),
-                                Header("Wu", "Bo") + SixLines + ")");
+                                RecordHeader("Wu", "Bo") + SixLines + ")");
                       EXPECT_NE(r.err.find("Cannot find file gam/TEMPHIST.GAM: Is a directory"),
                                 std::string::npos)
                           << r.err;
@@ -241,9 +236,10 @@ INSTANTIATE_TEST_SUITE_P(
             TwoPeople + "3L0" + "4<Enter>1" + SixMoves + "00", 0,
             [](const RunResult& r, const std::string& dir) {
                 EXPECT_TRUE(BottomLineShowed(r, "No space left on device; logging stopped"));
-                EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), Header("Wu", "Bo") + SixLines + ")");
+                EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"),
+                          RecordHeader("Wu", "Bo") + SixLines + ")");
                 EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"),
-                          Header("Wu", "Bo") + SixLines + ")\r\n");
+                          RecordHeader("Wu", "Bo") + SixLines + ")\r\n");
             }},
         // The printer file is on a full device: the print is abandoned.
         FaultCase{
@@ -252,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
             TwoPeople + "4<Enter>1" + SixMoves + "0" + "3P<dump>0" + "00", 0,
             [](const RunResult& r, const std::string& dir) {
                 EXPECT_TRUE(BottomLineShowed(r, "No space left on device; print abandoned"));
-                EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), Header("Wu", "Bo") + SixLines + ")");
+                EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"),
+                          RecordHeader("Wu", "Bo") + SixLines + ")");
             }},
         // A folder stands where BANMAP should be: the write-out is abandoned.
         FaultCase{"FolderWhereBanmapShouldBe",
@@ -261,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const RunResult& r, const std::string& dir) {
                       EXPECT_TRUE(BottomLineShowed(r, "BANMAP: Is a directory"));
                       EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"),
-                                Header("Wu", "Bo") + SixLines + ")");
+                                RecordHeader("Wu", "Bo") + SixLines + ")");
                   }}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 

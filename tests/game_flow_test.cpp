@@ -16,47 +16,9 @@ namespace {
 
 using Screen = std::vector<std::string>;
 
-// Decodes UTF-8 text into code points.
-std::u32string Decode(const std::string& s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        for (int k = 1; k <= extra && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
-        out.push_back(cp);
-        i += extra + 1;
-    }
-    return out;
-}
-
-// Encodes code points as UTF-8.
-std::string Encode(const std::u32string& s) {
-    std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-// The three characters of a point's cell on a dumped screen.
-std::string Cell(const Screen& scr, const std::string& name) {
-    Point p = P(name);
-    return Encode(Decode(scr.at(22 - p.Y - 1)).substr(3 * p.X + 20 - 1, 3));
-}
-
 // Row r (1..25) of a dumped screen, the first n characters.
 std::string Row(const Screen& scr, int r, size_t n = 80) {
-    return Encode(Decode(scr.at(r - 1)).substr(0, n));
+    return EncodeUtf8(DecodeUtf8(scr.at(r - 1)).substr(0, n));
 }
 
 const std::string BlackStone = " X ";
@@ -76,12 +38,6 @@ std::string GameDir(const std::string& name) {
     CopyDataFile("MESSAGE.TXT", dir);
     std::filesystem::create_directories(dir + "/gam");
     return dir;
-}
-
-std::string Header(const std::string& white, const std::string& black,
-                   const std::string& event = "") {
-    return "sE\"" + event + "\"\r\nD\"\"\r\nW\"" + white + "\"\r\nB\"" + black +
-           "\"\r\nK\"\"\r\nT\"\"\r\nR\"\"\r\nS\"\"\r\nA\"\"\r\nU\"\"\r\nN\"\"\r\nC\"\"\r\n(";
 }
 
 TEST(GameFlow, TwoPeoplePlayStoreQuitAndReplay) {
@@ -105,33 +61,33 @@ TEST(GameFlow, TwoPeoplePlayStoreQuitAndReplay) {
     ASSERT_EQ(r.screens.size(), 4u);
 
     const Screen& atari = r.screens[0];
-    EXPECT_EQ(Cell(atari, "B2"), BlackStone);
-    EXPECT_EQ(Cell(atari, "A2"), BlackStone);
-    EXPECT_EQ(Cell(atari, "A1"), WhiteStone);
+    EXPECT_EQ(BoardCell(atari, "B2"), BlackStone);
+    EXPECT_EQ(BoardCell(atari, "A2"), BlackStone);
+    EXPECT_EQ(BoardCell(atari, "A1"), WhiteStone);
     EXPECT_EQ(Row(atari, 24).substr(39, 5), "ATARI");
     EXPECT_EQ(Row(atari, 2, 10), "White move");
     EXPECT_EQ(Count(r.err, "tone 500 200"), 1u);
     EXPECT_EQ(Count(r.err, "tone 250 70"), 6u); // one per stone, none for the pass
 
     const Screen& capture = r.screens[1];
-    EXPECT_EQ(Cell(capture, "A1"), " ╚═");
-    EXPECT_EQ(Cell(capture, "B1"), BlackStone);
+    EXPECT_EQ(BoardCell(capture, "A1"), " ╚═");
+    EXPECT_EQ(BoardCell(capture, "B1"), BlackStone);
     EXPECT_EQ(Row(capture, 16, 19), "Move #      5     4");
     EXPECT_EQ(Row(capture, 17, 20), "Location: B 1   Pass");
     EXPECT_EQ(Row(capture, 18, 19), "Cap held:   1     0");
 
     const Screen& back = r.screens[2];
-    EXPECT_EQ(Cell(back, "A1"), WhiteStone);
-    EXPECT_EQ(Cell(back, "B1"), "═╧═");
+    EXPECT_EQ(BoardCell(back, "A1"), WhiteStone);
+    EXPECT_EQ(BoardCell(back, "B1"), "═╧═");
     EXPECT_EQ(Row(back, 2, 10), "Black move");
     EXPECT_EQ(Row(back, 16, 19), "Move #      3     4");
     EXPECT_EQ(Row(back, 18, 19), "Cap held:   0     0");
 
     // Stored after five moves: the rewrite keeps them, the pass included.
     std::string moves = "N  1BB 2\r\nN  2WA 1\r\nN  3BA 2\r\nN  4WX 0\r\nN  5BB 1\r\nN  6WQ16\r\n";
-    EXPECT_EQ(ReadFile(dir + "/gam/MYGAME.GAM"), Header("Alice", "Bob") + moves + ")");
+    EXPECT_EQ(ReadFile(dir + "/gam/MYGAME.GAM"), RecordHeader("Alice", "Bob") + moves + ")");
     EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"),
-              Header("Alice", "Bob") +
+              RecordHeader("Alice", "Bob") +
                   "N  1BB 2\r\nN  2WA 1\r\nN  3BA 2\r\nN  5BB 1\r\nN  6WQ16\r\n)\r\n");
 
     // A second run replays the stored game chosen from the game list.
@@ -149,16 +105,16 @@ TEST(GameFlow, TwoPeoplePlayStoreQuitAndReplay) {
     EXPECT_EQ(Row(p.screens[0], 3, 16), "7- Get nnn moves");
     EXPECT_EQ(Row(p.screens[0], 4, 13), "1- Get a move");
     EXPECT_EQ(Row(p.screens[0], 5, 7), "0- Halt");
-    EXPECT_EQ(Cell(p.screens[0], "B2"), BlackStone);
+    EXPECT_EQ(BoardCell(p.screens[0], "B2"), BlackStone);
     EXPECT_EQ(Row(p.screens[0], 16, 19), "Move #      1     0");
     EXPECT_EQ(Row(p.screens[1], 16, 19), "Move #      3     4");
     EXPECT_EQ(Row(p.screens[1], 17, 20), "Location: A 2   Pass");
     const Screen& eof = p.screens[2];
     EXPECT_EQ(Row(eof, 3, 10), "Found EOF ");
     EXPECT_EQ(Row(eof, 4, 16), "<Return> to menu");
-    EXPECT_EQ(Cell(eof, "A1"), " ╚═");
-    EXPECT_EQ(Cell(eof, "B1"), BlackStone);
-    EXPECT_EQ(Cell(eof, "Q16"), WhiteStone);
+    EXPECT_EQ(BoardCell(eof, "A1"), " ╚═");
+    EXPECT_EQ(BoardCell(eof, "B1"), BlackStone);
+    EXPECT_EQ(BoardCell(eof, "Q16"), WhiteStone);
     EXPECT_EQ(Row(eof, 18, 19), "Cap held:   1     0");
 }
 
@@ -247,7 +203,7 @@ void ExpectHandicap(const RunResult& r, const std::vector<std::string>& stones) 
                                           "D10", "Q10", "K4", "K16"};
     for (const std::string& p : all) {
         bool used = std::find(stones.begin(), stones.end(), p) != stones.end();
-        EXPECT_EQ(Cell(r.Final(), p) == BlackStone, used) << p;
+        EXPECT_EQ(BoardCell(r.Final(), p) == BlackStone, used) << p;
     }
     EXPECT_EQ(Row(r.Final(), 2, 10), "White move");
 }
@@ -289,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "1<dump>",
                  [](const RunResult& r, const std::string&) {
                      ASSERT_EQ(r.screens.size(), 2u);
-                     EXPECT_EQ(Cell(r.screens[0], "D4"), BlackStone);
+                     EXPECT_EQ(BoardCell(r.screens[0], "D4"), BlackStone);
                  }},
         EdgeCase{"EscapeInCursorEntry",
                  TwoPeople + "1" +
@@ -299,19 +255,19 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(Row(r.screens[0], 1, 12), "Set NUM LOCK");
                      // The message goes and the cursor stays where it was.
                      EXPECT_EQ(Row(r.screens[1], 1, 12), std::string(12, ' '));
-                     EXPECT_EQ(Cell(r.screens[1], "A2"), ">╟<");
-                     EXPECT_EQ(Cell(r.screens[2], "B2"), BlackStone);
+                     EXPECT_EQ(BoardCell(r.screens[1], "A2"), ">╟<");
+                     EXPECT_EQ(BoardCell(r.screens[2], "B2"), BlackStone);
                  }},
         EdgeCase{"CapitalLettersMoveTheCursor", TwoPeople + "1" + "1HHMMPKR<dump>" + "1Mq<dump>",
                  [](const RunResult& r, const std::string&) {
                      // From A1: up, up, right, right, down, left, accept.
-                     EXPECT_EQ(Cell(r.screens[0], "B2"), BlackStone);
+                     EXPECT_EQ(BoardCell(r.screens[0], "B2"), BlackStone);
                      // MoveX and MoveY keep the last point: the next cursor starts at B2.
-                     EXPECT_EQ(Cell(r.screens[1], "C2"), WhiteStone);
+                     EXPECT_EQ(BoardCell(r.screens[1], "C2"), WhiteStone);
                  }},
         EdgeCase{"T20ClampsToT19", TwoPeople + "1" + "7T20<Enter><dump>",
                  [](const RunResult& r, const std::string&) {
-                     EXPECT_EQ(Cell(r.screens[0], "T19"), BlackStone);
+                     EXPECT_EQ(BoardCell(r.screens[0], "T19"), BlackStone);
                      EXPECT_EQ(Row(r.screens[0], 17, 13), "Location: T19");
                  }},
         EdgeCase{"PassConfirm", TwoPeople + "1" + "5<dump>n<dump>5y<dump>",
@@ -329,11 +285,11 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(Row(r.screens[0], 2, 10), "Black move");
                      EXPECT_EQ(Row(r.screens[0], 16, 19), "Move #      0     0");
                      EXPECT_EQ(Row(r.screens[1], 16, 19), "Move #      1     0");
-                     EXPECT_EQ(Cell(r.screens[1], "D4"), BlackStone);
+                     EXPECT_EQ(BoardCell(r.screens[1], "D4"), BlackStone);
                  }},
         EdgeCase{"TakeBackOfTheFirstMove", TwoPeople + "1" + "7D4<Enter>9<dump>",
                  [](const RunResult& r, const std::string&) {
-                     EXPECT_EQ(Cell(r.screens[0], "D4"), "─∙─");
+                     EXPECT_EQ(BoardCell(r.screens[0], "D4"), "─∙─");
                      EXPECT_EQ(Row(r.screens[0], 2, 10), "Black move");
                      EXPECT_EQ(Row(r.screens[0], 16, 19), "Move #      1     0");
                  }},
@@ -341,8 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
                  TwoPeople + "1" + "7D4<Enter>7D4<Enter><dump>E4<Enter><dump>",
                  [](const RunResult& r, const std::string&) {
                      EXPECT_EQ(Row(r.screens[0], 12, 13), "ColumnRow?   ");
-                     EXPECT_EQ(Cell(r.screens[1], "D4"), BlackStone);
-                     EXPECT_EQ(Cell(r.screens[1], "E4"), WhiteStone);
+                     EXPECT_EQ(BoardCell(r.screens[1], "D4"), BlackStone);
+                     EXPECT_EQ(BoardCell(r.screens[1], "E4"), WhiteStone);
                  }},
         EdgeCase{"UnreadableRowIsRefusedAtCommit",
                  TwoPeople + "1" + "7Qx<Enter><after:1000><dump><after:2500><dump>",
@@ -386,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const RunResult& r, const std::string&) {
                      const Screen& s = r.screens[0];
                      EXPECT_EQ(Row(s, 2, 10), "White move");
-                     EXPECT_EQ(Cell(s, "D4"), BlackStone);
+                     EXPECT_EQ(BoardCell(s, "D4"), BlackStone);
                      // The board is drawn again with the panel and the players.
                      EXPECT_EQ(Row(s, 16, 19), "Move #      1     0");
                      EXPECT_EQ(Row(s, 23, 8), "W- Alice");
@@ -402,9 +358,9 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_EQ(row.substr(0, 16), "Location: D 4   ");
                      const std::string reply = row.substr(16, row.find_last_not_of(' ') - 15);
                      ASSERT_NE(reply, "Pass");
-                     EXPECT_EQ(Cell(r.screens[0], reply), WhiteStone);
-                     EXPECT_EQ(Cell(r.screens[1], "D4"), "─∙─");
-                     EXPECT_NE(Cell(r.screens[1], reply), WhiteStone);
+                     EXPECT_EQ(BoardCell(r.screens[0], reply), WhiteStone);
+                     EXPECT_EQ(BoardCell(r.screens[1], "D4"), "─∙─");
+                     EXPECT_NE(BoardCell(r.screens[1], reply), WhiteStone);
                      EXPECT_EQ(Row(r.screens[1], 2, 10), "Black move");
                      EXPECT_EQ(Row(r.screens[1], 16, 19), "Move #      1     0");
                  }},
@@ -455,8 +411,9 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"RandomMove", TwoPeople + "1" + "3<dump>",
                  [](const RunResult& r, const std::string&) {
                      EXPECT_EQ(Row(r.screens[0], 16, 19), "Move #      1     0");
-                     EXPECT_EQ(Count(r.screens[0][21] + Encode(Decode(r.screens[0][0])), " X "),
-                               0u);
+                     EXPECT_EQ(
+                         Count(r.screens[0][21] + EncodeUtf8(DecodeUtf8(r.screens[0][0])), " X "),
+                         0u);
                      EXPECT_EQ(Row(r.screens[0], 2, 10), "White move");
                  }}),
     [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });

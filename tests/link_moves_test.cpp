@@ -6,33 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/goenvir.h"
 #include "movegen/link_moves.h"
 #include "records/game_log.h"
 #include "test_support.h"
 
 namespace go::test {
 namespace {
-
-// Analyses the position with the given side to move and clears the merits.
-void Analyse(Game& g, Colour toMove) {
-    g.b.SideToMove = toMove;
-    g.b.Opponent = OtherColour(toMove);
-    GoEnvir(g);
-    GoEnvir(g);
-    g.b.MeritMap.Fill(0);
-}
-
-// The points of the merit map that are not 0, as "F7=20" in scan order.
-std::vector<std::string> Merits(const Game& g) {
-    std::vector<std::string> v;
-    for (int x = 1; x <= BoardSize; ++x)
-        for (int y = 1; y <= BoardSize; ++y)
-            if (g.b.MeritMap(x, y) != 0)
-                v.push_back(std::string(1, ColLetters[x]) + std::to_string(y) + "=" +
-                            std::to_string(g.b.MeritMap(x, y)));
-    return v;
-}
 
 // A diagram whose first line is row top: the rows below it are empty.
 std::vector<std::string> Lifted(int top, std::vector<std::string> rows) {
@@ -93,16 +72,16 @@ TEST(DefendLink, AnswersAMoveIntoAnOwnLink) {
         Game& g = *lg.tg;
         SetDiagram(g, c.diagram);
         // The position of the last analysis, then White's move.
-        Analyse(g, Black);
+        AnalyseTwice(g, Black);
         Point p = c.played[0] ? P(c.played) : Point{};
         if (p.X != 0) g.b.BanMap(p.X, p.Y) = White;
         RecordMove(g.b, p.X, p.Y, 'W');
         FindAttackedLink(g);
         EXPECT_EQ(g.mv.AttackedLink.Kind, c.kind) << c.what;
-        Analyse(g, Black);
+        AnalyseTwice(g, Black);
         g.LogOn = true;
         DefendLink(g);
-        EXPECT_EQ(Merits(g), c.merits) << c.what;
+        EXPECT_EQ(NonZeroMerits(g), c.merits) << c.what;
         std::string log = lg.Log();
         if (c.logged[0])
             EXPECT_NE(log.find(c.logged), std::string::npos) << c.what << "\n" << log;
@@ -117,7 +96,7 @@ TEST(FindAttackedLink, TakesTheLastOwnLinkThroughThePoint) {
     // the table with F6 as a via is taken.
     TestGame tg;
     SetDiagram(*tg, Lifted(7, {". . . . . X .", ". . . . X . X", ". . . . . X ."}));
-    Analyse(*tg, Black);
+    AnalyseTwice(*tg, Black);
     int last = 0;
     for (int k = 1; k <= tg->an.BlackLinkCount; ++k)
         for (int m = 1; m <= 4; ++m)
@@ -180,10 +159,10 @@ TEST(ContestedLinks, PlaysOnTheSharedVias) {
         for (Colour side : {Black, White}) {
             TestGame tg;
             SetDiagram(*tg, c.diagram);
-            Analyse(*tg, side);
+            AnalyseTwice(*tg, side);
             ASSERT_GT(tg->an.ContestedCount, 0) << c.what;
             ContestedLinks(*tg);
-            EXPECT_EQ(Merits(*tg), side == Black ? c.black : c.white)
+            EXPECT_EQ(NonZeroMerits(*tg), side == Black ? c.black : c.white)
                 << c.what << (side == Black ? ", Black" : ", White") << " to move";
         }
     }
@@ -227,10 +206,10 @@ TEST(AttackLinks, PlaysOnHisViasBesideOwnStones) {
     for (const Case& c : cases) {
         TestGame tg;
         SetDiagram(*tg, c.diagram);
-        Analyse(*tg, Black);
+        AnalyseTwice(*tg, Black);
         tg->an.Game_stage = c.stage;
         AttackLinks(*tg);
-        EXPECT_EQ(Merits(*tg), c.merits) << c.what;
+        EXPECT_EQ(NonZeroMerits(*tg), c.merits) << c.what;
     }
 }
 
@@ -244,7 +223,7 @@ TEST(AttackLinks, LogsEachViaAttacked) {
                                 ". . . . . X . . . . . . O", // 5
                                 ". . . . . . O . . . . . .", // 4
                             }));
-    Analyse(g, Black);
+    AnalyseTwice(g, Black);
     g.an.Game_stage = 100;
     g.LogOn = true;
     AttackLinks(g);
@@ -275,10 +254,10 @@ TEST(StrengthenLinks, BumpsTheFourthLineEdgeLinks) {
         TestGame tg;
         for (const std::string& n : c.black) tg->b.BanMap(P(n).X, P(n).Y) = Black;
         for (const std::string& n : c.white) tg->b.BanMap(P(n).X, P(n).Y) = White;
-        Analyse(*tg, Black);
+        AnalyseTwice(*tg, Black);
         tg->an.Game_stage = c.stage;
         StrengthenLinks(*tg, tg->an.BlackLinks, tg->an.BlackLinkCount);
-        EXPECT_EQ(Merits(*tg), c.merits) << c.what;
+        EXPECT_EQ(NonZeroMerits(*tg), c.merits) << c.what;
     }
 }
 

@@ -72,23 +72,10 @@ void SeedPlayDir(const std::string& dir) {
     std::filesystem::create_directories(dir + "/gam");
 }
 
-// Decodes UTF-8 text into code points; a NUL cell reads as a blank.
-std::u32string Decode(const std::string& s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        for (int k = 1; k <= extra && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
-        out.push_back(cp == 0 ? U' ' : cp);
-        i += extra + 1;
-    }
-    return out;
-}
-
 // Columns from..to (1-based) of a screen line, as code points.
 std::u32string Columns(const std::string& line, int from, int to) {
-    std::u32string d = Decode(line);
+    std::u32string d = DecodeUtf8(line);
+    std::replace(d.begin(), d.end(), U'\0', U' '); // a NUL cell reads as a blank
     d.resize(std::max<size_t>(d.size(), static_cast<size_t>(to)), U' ');
     return d.substr(from - 1, to - from + 1);
 }

@@ -24,29 +24,8 @@ std::string GameDir(const std::string& name) {
     return dir;
 }
 
-std::string Header(const std::string& white, const std::string& black,
-                   const std::string& event = "") {
-    return "sE\"" + event + "\"\r\nD\"\"\r\nW\"" + white + "\"\r\nB\"" + black +
-           "\"\r\nK\"\"\r\nT\"\"\r\nR\"\"\r\nS\"\"\r\nA\"\"\r\nU\"\"\r\nN\"\"\r\nC\"\"\r\n(";
-}
-
 // Sign-on left, both colours given to people.
 const std::string TwoPeople = "077Wu<Enter>87Bo<Enter>";
-
-// The three characters of a point's cell on a dumped screen.
-std::string Cell(const Screen& scr, const std::string& name) {
-    Point p = P(name);
-    const std::string& row = scr.at(22 - p.Y - 1);
-    size_t col = 0, i = 0, begin = std::string::npos;
-    const size_t first = 3 * p.X + 20 - 1;
-    while (i < row.size() && col < first + 3) {
-        if (col == first) begin = i;
-        unsigned char c = static_cast<unsigned char>(row[i]);
-        i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        ++col;
-    }
-    return row.substr(begin, i - begin);
-}
 
 bool Has(const Screen& scr, const std::string& text) {
     for (const std::string& l : scr)
@@ -67,7 +46,7 @@ const std::string WhiteStone = "◄█►";
 // TEMP is replaced without asking; the file being replayed is refused.
 TEST(NothingLost, StoringOverARecordAsksAndTheReplayedFileIsRefused) {
     std::string dir = GameDir("StoreOver");
-    const std::string kept = Header("Ko", "Fight", "A stored game") + "N  1BD 4\r\n)\r\n";
+    const std::string kept = RecordHeader("Ko", "Fight", "A stored game") + "N  1BD 4\r\n)\r\n";
     WriteFile(dir + "/gam/KOFIGHT.GAM", kept);
     WriteFile(dir + "/gam/TEMP.GAM", "scratch\r\n");
 
@@ -79,16 +58,16 @@ TEST(NothingLost, StoringOverARecordAsksAndTheReplayedFileIsRefused) {
 
     RunResult yes = RunHeadless(dir, {"--keys", TwoPeople + "4KOFIGHT<Enter>y00"});
     ASSERT_EQ(yes.status, 0) << yes.err;
-    EXPECT_EQ(ReadFile(dir + "/gam/KOFIGHT.GAM"), Header("Wu", "Bo") + ")");
+    EXPECT_EQ(ReadFile(dir + "/gam/KOFIGHT.GAM"), RecordHeader("Wu", "Bo") + ")");
 
     // The scratch file is replaced at once: no question, no key read.
     RunResult temp = RunHeadless(dir, {"--keys", TwoPeople + "4<Enter>00"});
     ASSERT_EQ(temp.status, 0) << temp.err;
-    EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), Header("Wu", "Bo") + ")");
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), RecordHeader("Wu", "Bo") + ")");
 
     // Replaying "7- Temp.gam", storing as TEMP is refused and the record kept.
     WriteFile(dir + "/GAME.LST", "1\r\nName\r\n----\r\nKOFIGHT\r\n");
-    const std::string replayed = Header("Re", "Play") + "N  1BD 4\r\nN  2WQ16\r\n)\r\n";
+    const std::string replayed = RecordHeader("Re", "Play") + "N  1BD 4\r\nN  2WQ16\r\n)\r\n";
     WriteFile(dir + "/gam/TEMP.GAM", replayed);
     RunResult busy = RunHeadless(dir, {"--keys", "0887"
                                                  "4<Enter><dump>"
@@ -108,7 +87,7 @@ TEST(NothingLost, LongStoreNameIsAcceptedWithANote) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.screens.at(0).at(7).substr(0, 65),
               "The game list offers names of at most 8 characters: not this one.");
-    EXPECT_EQ(ReadFile(dir + "/gam/CLUBFINAL.GAM"), Header("Wu", "Bo") + ")");
+    EXPECT_EQ(ReadFile(dir + "/gam/CLUBFINAL.GAM"), RecordHeader("Wu", "Bo") + ")");
 }
 
 // Item 6: a take-back rewrites the save file, which replays the game on the board.
@@ -117,9 +96,10 @@ TEST(NothingLost, TakeBackRewritesTheSaveFile) {
     RunResult r = RunHeadless(
         dir, {"--keys", TwoPeople + "4<Enter>1" + "7D4<Enter>7Q16<Enter>7C3<Enter>9" + "0" + "0"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), Header("Wu", "Bo") + "N  1BD 4\r\nN  2WQ16\r\n)");
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"),
+              RecordHeader("Wu", "Bo") + "N  1BD 4\r\nN  2WQ16\r\n)");
     EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"),
-              Header("Wu", "Bo") + "N  1BD 4\r\nN  2WQ16\r\n)\r\n");
+              RecordHeader("Wu", "Bo") + "N  1BD 4\r\nN  2WQ16\r\n)\r\n");
 }
 
 // Item 7: once the handicap stones are taken back the history keeps every
@@ -130,11 +110,11 @@ TEST(NothingLost, TakingBackHandicapStonesKeepsTheLaterMoves) {
         RunHeadless(dir, {"--keys", TwoPeople + "92" + "4<Enter>" + "1" + "999" +
                                         "7C3<Enter>7D5<Enter>7E5<Enter><dump>" + "0" + "0"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Cell(r.screens.at(0), "Q16"), "─∙─");
-    EXPECT_EQ(Cell(r.screens.at(0), "D4"), "─∙─");
+    EXPECT_EQ(BoardCell(r.screens.at(0), "Q16"), "─∙─");
+    EXPECT_EQ(BoardCell(r.screens.at(0), "D4"), "─∙─");
     const std::string moves = "N  1BC 3\r\nN  2WD 5\r\nN  3BE 5\r\n";
-    EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"), Header("Wu", "Bo") + moves + ")\r\n");
-    EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), Header("Wu", "Bo") + moves + ")");
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"), RecordHeader("Wu", "Bo") + moves + ")\r\n");
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), RecordHeader("Wu", "Bo") + moves + ")");
 }
 
 // Item 8: a game of 1,200 moves is stored, quit and replayed to its end;
@@ -159,8 +139,8 @@ TEST(NothingLost, LongGameIsStoredAndReplayedToItsEnd) {
     ASSERT_EQ(p.status, 0) << p.err;
     EXPECT_FALSE(AnyScreenHas(p, "Not legal move? :"));
     EXPECT_TRUE(Has(p.screens.at(0), "Found EOF "));
-    EXPECT_EQ(Cell(p.screens.at(0), "D4"), BlackStone);
-    EXPECT_EQ(Cell(p.screens.at(0), "Q16"), WhiteStone);
+    EXPECT_EQ(BoardCell(p.screens.at(0), "D4"), BlackStone);
+    EXPECT_EQ(BoardCell(p.screens.at(0), "Q16"), WhiteStone);
 }
 
 struct KeepCase {
@@ -181,7 +161,7 @@ TEST_P(KeepsTheLastGame, WhenOnlyItsBeginningWasPlayed) {
     const KeepCase& c = GetParam();
     std::string dir = GameDir(std::string("Keep") + c.name);
     const std::string last =
-        Header("Wan", "Bai", "The last game") + "N  1BD 4\r\nN  2WQ16\r\nN  3BC 3\r\n)\r\n";
+        RecordHeader("Wan", "Bai", "The last game") + "N  1BD 4\r\nN  2WQ16\r\nN  3BC 3\r\n)\r\n";
     WriteFile(dir + "/gam/TEMPHIST.GAM", last);
     RunResult r = RunHeadless(dir, {"--keys", c.keys});
     EXPECT_EQ(r.status, c.status) << r.err;
@@ -209,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(Table, KeepsTheLastGame,
 // Item 9, the other side: a game that goes on differently is written.
 TEST(NothingLost, HistoryIsWrittenWhenTheGameWentOnDifferently) {
     std::string dir = GameDir("KeepNot");
-    WriteFile(dir + "/gam/TEMPHIST.GAM", Header("Wan", "Bai") + "N  1BD 4\r\nN  2WQ16\r\n)\r\n");
+    WriteFile(dir + "/gam/TEMPHIST.GAM",
+              RecordHeader("Wan", "Bai") + "N  1BD 4\r\nN  2WQ16\r\n)\r\n");
     RunResult r = RunHeadless(dir, {"--keys", "0821"
                                               "1"
                                               "0"
@@ -218,7 +199,7 @@ TEST(NothingLost, HistoryIsWrittenWhenTheGameWentOnDifferently) {
                                               "7K10<Enter>00"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"),
-              Header("Wu", "Bo") + "N  1BD 4\r\nN  2WK10\r\n)\r\n");
+              RecordHeader("Wu", "Bo") + "N  1BD 4\r\nN  2WK10\r\n)\r\n");
 }
 
 // Item 10: a stored game that repeats a move number; taking back its last
@@ -226,7 +207,7 @@ TEST(NothingLost, HistoryIsWrittenWhenTheGameWentOnDifferently) {
 TEST(NothingLost, RepeatedStoredNumbersDoNotMixUpTheCaptures) {
     std::string dir = GameDir("RepeatedNumbers");
     WriteFile(dir + "/gam/TEMPHIST.GAM",
-              Header("Wan", "Bai") + "N  1BA 2\r\nN  2WA 1\r\nN  3BB 1\r\nN  3WQ16\r\n)\r\n");
+              RecordHeader("Wan", "Bai") + "N  1BA 2\r\nN  2WA 1\r\nN  3BB 1\r\nN  3WQ16\r\n)\r\n");
     RunResult r = RunHeadless(dir, {"--keys", "0821"
                                               "74<Enter><dump>"
                                               "0" +
@@ -235,11 +216,11 @@ TEST(NothingLost, RepeatedStoredNumbersDoNotMixUpTheCaptures) {
                                                   "9<dump>"});
     ASSERT_EQ(r.status, 3) << r.err;
     ASSERT_EQ(r.screens.size(), 3u);
-    EXPECT_EQ(Cell(r.screens[0], "A1"), " ╚═");
-    EXPECT_EQ(Cell(r.screens[0], "Q16"), WhiteStone);
-    EXPECT_EQ(Cell(r.screens[1], "Q16"), "─∙─");
-    EXPECT_EQ(Cell(r.screens[1], "A1"), " ╚═"); // still captured
-    EXPECT_EQ(Cell(r.screens[1], "B1"), BlackStone);
+    EXPECT_EQ(BoardCell(r.screens[0], "A1"), " ╚═");
+    EXPECT_EQ(BoardCell(r.screens[0], "Q16"), WhiteStone);
+    EXPECT_EQ(BoardCell(r.screens[1], "Q16"), "─∙─");
+    EXPECT_EQ(BoardCell(r.screens[1], "A1"), " ╚═"); // still captured
+    EXPECT_EQ(BoardCell(r.screens[1], "B1"), BlackStone);
 }
 
 // Item 5: "(" and a double quote typed in header values are stored as "["
@@ -252,7 +233,7 @@ TEST(NothingLost, HeaderValuesWithParenthesesOrQuotesReadBack) {
                                                   "7D4<Enter>00"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"),
-              Header("Wu [the 'elder']", "Bo", "Club ['open']") + "N  1BD 4\r\n)\r\n");
+              RecordHeader("Wu [the 'elder']", "Bo", "Club ['open']") + "N  1BD 4\r\n)\r\n");
 
     // The writer too: a value set by other means is stored the same way.
     InFreshDir in("HeaderQuotesWriter");
@@ -292,8 +273,8 @@ TEST_P(RecordLineEnds, ReplayToFoundEof) {
     ASSERT_EQ(r.screens.size(), 2u) << r.err;
     EXPECT_FALSE(Has(r.screens[0], "Not legal move? :"));
     EXPECT_TRUE(Has(r.screens[0], "Found EOF "));
-    EXPECT_EQ(Cell(r.screens[0], "D4"), BlackStone);
-    EXPECT_EQ(Cell(r.screens[0], "Q16"), WhiteStone);
+    EXPECT_EQ(BoardCell(r.screens[0], "D4"), BlackStone);
+    EXPECT_EQ(BoardCell(r.screens[0], "Q16"), WhiteStone);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -326,7 +307,7 @@ TEST(NothingLost, NewGameShowsNoLeadOfTheOldOne) {
                                         "0" + "6" + TwoPeople + "1" + "84<dump>"});
     ASSERT_EQ(r.screens.size(), 3u) << r.err;
     EXPECT_TRUE(Has(r.screens[0], "Aprx lead"));
-    EXPECT_EQ(Cell(r.screens[1], "D4"), "─∙─");
+    EXPECT_EQ(BoardCell(r.screens[1], "D4"), "─∙─");
     EXPECT_FALSE(Has(r.screens[1], "Aprx lead"));
 }
 

@@ -23,22 +23,6 @@ std::string ReplayDir(const std::string& name, const std::string& moves) {
 // Sign-on, Black replays the last game, play starts.
 const std::string StartReplay = "0821";
 
-// The three characters of a point's cell: the stones are " X " (Black) and
-// the three-byte glyphs of White, so the cell is found by counting code points.
-std::string Cell(const Screen& scr, const std::string& name) {
-    Point p = P(name);
-    const std::string& row = scr.at(22 - p.Y - 1);
-    size_t col = 0, i = 0, begin = std::string::npos;
-    const size_t first = 3 * p.X + 20 - 1;
-    while (i < row.size() && col < first + 3) {
-        if (col == first) begin = i;
-        unsigned char c = static_cast<unsigned char>(row[i]);
-        i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        ++col;
-    }
-    return row.substr(begin, i - begin);
-}
-
 std::string Row(const Screen& scr, int r, size_t n) {
     return scr.at(r - 1).substr(0, n);
 }
@@ -112,7 +96,7 @@ TEST(Replay, FileEndingWithoutEndMarkStopsAfterItsLastMove) {
     RunResult r = RunHeadless(dir, {"--keys", StartReplay + "79<Enter><dump>"});
     ASSERT_EQ(r.screens.size(), 2u);
     EXPECT_EQ(Row(r.screens[0], 3, 10), "Found EOF ");
-    EXPECT_EQ(Cell(r.screens[0], "Q16"), "◄█►");
+    EXPECT_EQ(BoardCell(r.screens[0], "Q16"), "◄█►");
 }
 
 TEST(Replay, HandicapStonesInARowAreBothBlack) {
@@ -121,13 +105,13 @@ TEST(Replay, HandicapStonesInARowAreBothBlack) {
     RunResult r = RunHeadless(dir, {"--keys", StartReplay + "72<Enter><dump>"
                                                             "72<Enter><dump>"});
     ASSERT_EQ(r.screens.size(), 3u);
-    EXPECT_EQ(Cell(r.screens[0], "Q16"), " X ");
-    EXPECT_EQ(Cell(r.screens[0], "D4"), " X ");
+    EXPECT_EQ(BoardCell(r.screens[0], "Q16"), " X ");
+    EXPECT_EQ(BoardCell(r.screens[0], "D4"), " X ");
     EXPECT_EQ(Row(r.screens[0], 16, 19), "Move #      1     0");
-    EXPECT_EQ(Cell(r.screens[1], "Q4"), "◄█►");
+    EXPECT_EQ(BoardCell(r.screens[1], "Q4"), "◄█►");
     // D5 touches D4: no stone of Black's own is taken for an enemy.
-    EXPECT_EQ(Cell(r.screens[1], "D5"), " X ");
-    EXPECT_EQ(Cell(r.screens[1], "D4"), " X ");
+    EXPECT_EQ(BoardCell(r.screens[1], "D5"), " X ");
+    EXPECT_EQ(BoardCell(r.screens[1], "D4"), " X ");
     EXPECT_EQ(Row(r.screens[1], 18, 19), "Cap held:   0     0");
     EXPECT_EQ(r.err.find("tone 500"), std::string::npos);
 }
@@ -156,8 +140,8 @@ TEST_P(BadStoredMoves, AreRefusedAtTheCommit) {
     EXPECT_EQ(Row(r.screens[0], 2, 17), "Not legal move? :");
     EXPECT_EQ(Row(r.screens[0], 3, 14), std::string("Location: ") + c.location);
     // Play stopped; resumed, the replay goes on after the refused line.
-    EXPECT_EQ(Cell(r.screens[1], "C3"), " X ");
-    EXPECT_EQ(Cell(r.screens[1], "D4"), " X ");
+    EXPECT_EQ(BoardCell(r.screens[1], "C3"), " X ");
+    EXPECT_EQ(BoardCell(r.screens[1], "D4"), " X ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadStoredMoves,

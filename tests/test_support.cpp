@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "analysis/goenvir.h"
 #include "platform/cp437.h"
 
 namespace go::test {
@@ -60,6 +61,71 @@ std::string ScreenText(Game& g) {
     std::string s;
     for (int r = 1; r <= ScreenRows; ++r) s += ScreenRow(g, r) + "\n";
     return s;
+}
+
+std::u32string DecodeUtf8(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3F);
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+std::string EncodeUtf8(const std::u32string& s) {
+    std::string out;
+    for (char32_t c : s) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// The board's row y is screen row 22 - y; point x starts at column 3x + 20.
+std::string BoardCell(const std::vector<std::string>& screen, const std::string& name) {
+    const Point p = P(name);
+    return EncodeUtf8(DecodeUtf8(screen.at(22 - p.Y - 1)).substr(3 * p.X + 20 - 1, 3));
+}
+
+void AnalyseTwice(Game& g, Colour toMove) {
+    g.b.SideToMove = toMove;
+    g.b.Opponent = OtherColour(toMove);
+    GoEnvir(g);
+    GoEnvir(g);
+    g.b.MeritMap.Fill(0);
+}
+
+std::vector<std::string> NonZeroMerits(const Game& g) {
+    std::vector<std::string> v;
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y)
+            if (g.b.MeritMap(x, y) != 0)
+                v.push_back(std::string(1, ColLetters[x]) + std::to_string(y) + "=" +
+                            std::to_string(g.b.MeritMap(x, y)));
+    return v;
+}
+
+std::string RecordHeader(const std::string& white, const std::string& black,
+                         const std::string& event) {
+    return "sE\"" + event + "\"\r\nD\"\"\r\nW\"" + white + "\"\r\nB\"" + black +
+           "\"\r\nK\"\"\r\nT\"\"\r\nR\"\"\r\nS\"\"\r\nA\"\"\r\nU\"\"\r\nN\"\"\r\nC\"\"\r\n(";
 }
 
 bool RunResult::FinalHas(const std::string& text) const {

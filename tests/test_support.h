@@ -39,6 +39,19 @@ Point P(const std::string& name);
 std::string ScreenRow(Game& g, int r);
 std::string ScreenText(Game& g);
 
+// UTF-8 text as code points, and back.
+std::u32string DecodeUtf8(const std::string& s);
+std::string EncodeUtf8(const std::u32string& s);
+// The three characters of a point's cell on a dumped screen (25 lines).
+std::string BoardCell(const std::vector<std::string>& screen, const std::string& name);
+
+// Runs the analysis pass twice with toMove to move, as the machine does from
+// its second move on (the first pass gives Game_stage its value), then clears
+// the merits.
+void AnalyseTwice(Game& g, Colour toMove);
+// The points of the merit map that are not 0, as "D6=30" in scan order.
+std::vector<std::string> NonZeroMerits(const Game& g);
+
 // Result of running the real program with --headless in a directory.
 struct RunResult {
     int status = -1;
@@ -51,6 +64,11 @@ struct RunResult {
     bool FinalHas(const std::string& text) const;
 };
 RunResult RunHeadless(const std::string& dir, const std::vector<std::string>& args);
+
+// The header of a game record with the given players and event, the other
+// fields empty, up to and including its "(" mark.
+std::string RecordHeader(const std::string& white, const std::string& black,
+                         const std::string& event = "");
 
 // A fresh empty directory under the test's temporary folder.
 std::string FreshDir(const std::string& name);

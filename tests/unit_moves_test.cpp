@@ -32,11 +32,7 @@ void Analysed(Game& g, const std::vector<std::string>& diagram, Colour toMove) {
 // The points of a merit map that hold merit, as "NAME=VALUE" in scan order.
 std::string Merits(Game& g) {
     std::string s;
-    for (int x = 1; x <= BoardSize; ++x)
-        for (int y = 1; y <= BoardSize; ++y)
-            if (g.b.MeritMap(x, y) != 0)
-                s += std::string(s.empty() ? "" : " ") + ColLetters[x] + std::to_string(y) + "=" +
-                     std::to_string(g.b.MeritMap(x, y));
+    for (const std::string& m : NonZeroMerits(g)) s += (s.empty() ? "" : " ") + m;
     return s;
 }
 
