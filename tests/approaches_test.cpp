@@ -12,7 +12,6 @@
 #include "analysis/goenvir.h"
 #include "display/board_draw.h"
 #include "platform/cp437.h"
-#include "records/game_log.h"
 #include "test_support.h"
 
 namespace go::test {
@@ -35,19 +34,6 @@ std::vector<std::string> InUse(const Game& g) {
     }
     return v;
 }
-
-// A game whose log goes to a fresh folder, logging on.
-struct LoggedGame {
-    explicit LoggedGame(const std::string& name) : dir(FreshDir(name)) {
-        EXPECT_TRUE(tg->files.GameLog.Rewrite(dir + "/GameLog.log"));
-    }
-    std::string Log() {
-        CloseGameLog(*tg);
-        return ReadFile(dir + "/GameLog.log");
-    }
-    std::string dir;
-    TestGame tg;
-};
 
 // A closed ring of twelve Black stones, one unit, around G7..G9, with A1 a
 // second group.

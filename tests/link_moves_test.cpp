@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "movegen/link_moves.h"
-#include "records/game_log.h"
 #include "test_support.h"
 
 namespace go::test {
@@ -18,19 +17,6 @@ std::vector<std::string> Lifted(int top, std::vector<std::string> rows) {
     while (static_cast<int>(rows.size()) < top) rows.push_back(".");
     return rows;
 }
-
-// A game whose log goes to a fresh folder.
-struct LoggedGame {
-    explicit LoggedGame(const std::string& name) : dir(FreshDir(name)) {
-        EXPECT_TRUE(tg->files.GameLog.Rewrite(dir + "/GameLog.log"));
-    }
-    std::string Log() {
-        CloseGameLog(*tg);
-        return ReadFile(dir + "/GameLog.log");
-    }
-    std::string dir;
-    TestGame tg;
-};
 
 TEST(DefendLink, AnswersAMoveIntoAnOwnLink) {
     struct Case {

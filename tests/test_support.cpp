@@ -13,8 +13,18 @@
 
 #include "analysis/goenvir.h"
 #include "platform/cp437.h"
+#include "records/game_log.h"
 
 namespace go::test {
+
+LoggedGame::LoggedGame(const std::string& name) : dir(FreshDir(name)) {
+    EXPECT_TRUE(tg->files.GameLog.Rewrite(dir + "/GameLog.log"));
+}
+
+std::string LoggedGame::Log() {
+    CloseGameLog(*tg);
+    return ReadFile(dir + "/GameLog.log");
+}
 
 void SetDiagram(Game& g, const std::vector<std::string>& rows) {
     for (int x = 1; x <= BoardSize; ++x)

@@ -26,6 +26,15 @@ struct TestGame {
     std::unique_ptr<Game> g;
 };
 
+// A test game whose game log is written to GameLog.log in a fresh folder.
+struct LoggedGame {
+    explicit LoggedGame(const std::string& name);
+    // Closes the log and returns what was written to it.
+    std::string Log();
+    std::string dir;
+    TestGame tg;
+};
+
 // Sets BanMap from a diagram: "X" Black, "O" White, "." or "+" empty; blanks
 // are ignored.  The last line is row 1 and the first column is A, so a small
 // diagram describes the lower left corner; rows above it stay empty.
