@@ -49,10 +49,6 @@ stones="$(screen | grep -o "◄█►" | wc -l)"
 [ "$stones" -eq 1 ] || fail "expected one White stone of the machine on the board, found $stones"
 screen | grep -qF "16 ╟" || fail "board not drawn"
 screen | grep -q " 4 .* X " || fail "the person's stone at D4 is missing"
-keys 0
-wait_for "GO game - initial menu - 10/10/89"
-keys 0
-wait_for_file "$work/exit"
-grep -q "EXIT=0" "$work/exit" 2>/dev/null || fail "program did not quit with status 0"
+quit_from_the_board
 grep -q "^N  2W[A-T][ 1][0-9]" "$work/gam/TEMPHIST.GAM" || fail "the machine's move is not in the history"
 echo "ok"

@@ -86,14 +86,7 @@ play_two_moves() {
     wait_for "Choose 7, 9, 1, 3 or 0:"
     keys 0
     wait_for "GO game - initial menu"
-    keys 7 7
-    typed Ann
-    wait_for "W- Ann"
-    keys 8 7
-    typed Bob
-    wait_for "B- Bob"
-    keys 1
-    wait_for "Black move"
+    two_people_play
     keys 3
     wait_for "White move"
     keys 3

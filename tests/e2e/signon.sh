@@ -24,20 +24,9 @@ keys 0
 wait_for "GO game - initial menu - 10/10/89"
 # Two people; the board is drawn on its brown background (the 256-colour
 # entry 130 in tmux's 256-colour terminal).
-keys 7 7
-typed Ann
-wait_for "W- Ann"
-keys 8 7
-typed Bob
-wait_for "B- Bob"
-keys 1
-wait_for "Black move"
+two_people_play
 tmux -L "$sock" capture-pane -e -p -t game | grep -q $'\e\[48;5;130m' || fail "no brown board background"
 screen | grep -qF "10 ╟──┼──┼──∙──┼" || fail "star points missing"
-keys 0
-wait_for "GO game - initial menu - 10/10/89"
-keys 0
-wait_for_file "$work/exit"
-grep -q "EXIT=0" "$work/exit" 2>/dev/null || fail "program did not quit with status 0"
+quit_from_the_board
 [ -f "$work/GameLog.log" ] || fail "no game log"
 echo "ok"

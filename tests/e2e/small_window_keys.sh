@@ -11,14 +11,7 @@ start_session 80 25 "'$bin'"
 wait_for "Choose 7, 9, 1, 3 or 0:"
 keys 0
 wait_for "GO game - initial menu"
-keys 7 7
-typed Ann
-wait_for "W- Ann"
-keys 8 7
-typed Bob
-wait_for "B- Bob"
-keys 1
-wait_for "Black move"
+two_people_play
 tmux -L "$sock" resize-window -t game -x 70 -y 20
 wait_for "Please make this window at least 80 columns by 25 lines."
 keys 3

@@ -42,3 +42,23 @@ wait_for_file() {
     done
     return 1
 }
+# From the initial menu: White to Ann and Black to Bob, both people, then
+# play starts with Black to move.
+two_people_play() {
+    keys 7 7
+    typed Ann
+    wait_for "W- Ann"
+    keys 8 7
+    typed Bob
+    wait_for "B- Bob"
+    keys 1
+    wait_for "Black move"
+}
+# From the board: back to the initial menu and out, with exit status 0.
+quit_from_the_board() {
+    keys 0
+    wait_for "GO game - initial menu - 10/10/89"
+    keys 0
+    wait_for_file "$work/exit"
+    grep -q "EXIT=0" "$work/exit" 2>/dev/null || fail "program did not quit with status 0"
+}
