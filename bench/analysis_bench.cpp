@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analyse_report.h"
 #include "analysis/goenvir.h"
+#include "batch/analyse_report.h"
+#include "display/game.h"
 #include "platform/headless_platform.h"
-#include "shell/game.h"
+#include "records/record_player.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "display/game.h"
 #include "platform/headless_platform.h"
-#include "shell/game.h"
 
 namespace go::fuzz {
 

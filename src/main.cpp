@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analyse_report.h"
-#include "movegen/machine_bench.h"
+#include "batch/analyse_report.h"
+#include "batch/machine_bench.h"
+#include "display/game.h"
 #include "platform/headless_platform.h"
 #include "platform/screen_html.h"
 #include "platform/terminal_platform.h"
 #include "platform/text_file.h"
 #include "records/record_file.h"
-#include "shell/game.h"
 #include "shell/gtp_main.h"
 #include "shell/stages.h"
 

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analyse_report.h"
 #include "analysis/approaches.h"
 #include "analysis/goenvir.h"
+#include "batch/analyse_report.h"
 #include "display/board_draw.h"
 #include "platform/cp437.h"
+#include "records/record_player.h"
 #include "test_support.h"
 
 namespace go::test {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "records/game_list.h"
 #include "records/record_file.h"
+#include "shell/game_list.h"
 #include "test_support.h"
 
 namespace go::test {

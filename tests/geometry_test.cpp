@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/groups.h"
 #include "analysis/units.h"
 #include "board/geometry.h"
 #include "test_support.h"

@@ -14,8 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analyse_report.h"
+#include "batch/analyse_report.h"
 #include "records/game_record.h"
+#include "records/record_player.h"
 #include "test_support.h"
 
 namespace go::test {

@@ -11,6 +11,7 @@
 #include "board/rules.h"
 #include "movegen/joseki_library.h"
 #include "records/game_log.h"
+#include "records/joseki_file.h"
 #include "test_support.h"
 
 namespace go::test {
@@ -83,7 +84,7 @@ TEST(JosekiLoader, LinesDecodeLikeMoveLinesAndMalformedOnesEndTheList) {
     std::string content;
     for (const LineCase& c : cases) content += c.line + "\n";
     LoadFrom(*tg, d.dir, content);
-    ASSERT_TRUE(tg->sh.JosekiLoaded);
+    ASSERT_TRUE(tg->op.JosekiLoaded);
     ASSERT_EQ(tg->mv.Joseki.JosekiCount, static_cast<int>(cases.size()));
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
@@ -107,7 +108,7 @@ TEST(JosekiLoader, EmptyFileLoadsNoLines) {
     ScratchDir d("JosekiEmpty");
     TestGame tg;
     LoadFrom(*tg, d.dir, "");
-    EXPECT_TRUE(tg->sh.JosekiLoaded);
+    EXPECT_TRUE(tg->op.JosekiLoaded);
     EXPECT_EQ(tg->mv.Joseki.JosekiCount, 0);
     EXPECT_EQ(Line(*tg, 1).x, 0);
     EXPECT_NE(ScreenRow(*tg, 1).find("Loading Joseki file"), std::string::npos);
@@ -137,7 +138,7 @@ TEST(JosekiLoader, FileOfMoreThanTwoThousandLinesKeepsTheFirstTwoThousand) {
             (i <= MaxJosekiLines ? "J  1BD 4 line " : "J  1BC 3 line ") + std::to_string(i) + "\n";
     LoadFrom(*tg, d.dir, content);
     CloseGameLog(*tg);
-    EXPECT_TRUE(tg->sh.JosekiLoaded);
+    EXPECT_TRUE(tg->op.JosekiLoaded);
     EXPECT_EQ(tg->mv.Joseki.JosekiCount, MaxJosekiLines);
     EXPECT_EQ(tg->mv.Joseki.JosekiLines.size(), static_cast<size_t>(MaxJosekiLines + 1));
     EXPECT_EQ(Line(*tg, MaxJosekiLines).comment, "line 2000");
@@ -177,9 +178,9 @@ TEST(JosekiLoader, MissingFileIsReportedForThreeSecondsAndLeavesTheLibraryUnload
     LoadFrom(g, d.dir, "J  1BD 4\n");
     ASSERT_EQ(g.mv.Joseki.JosekiCount, 1);
     std::filesystem::remove(d.dir + "/JOSEKI.JOS");
-    g.sh.JosekiLoaded = false;
+    g.op.JosekiLoaded = false;
     LoadJoseki(g);
-    EXPECT_FALSE(g.sh.JosekiLoaded);
+    EXPECT_FALSE(g.op.JosekiLoaded);
     EXPECT_EQ(g.mv.Joseki.JosekiCount, 0);
     EXPECT_EQ(g.mv.Joseki.JosekiLines.size(), 1u); // the lines read before are freed
     EXPECT_EQ(g.mv.Joseki.Decoded.size(), 1u);
@@ -196,7 +197,7 @@ class ShippedLibrary : public ::testing::Test {
     void SetUp() override {
         CopyDataFile("JOSEKI.JOS", dir_.dir);
         LoadJoseki(*tg_);
-        ASSERT_TRUE(tg_->sh.JosekiLoaded);
+        ASSERT_TRUE(tg_->op.JosekiLoaded);
         count_ = tg_->mv.Joseki.JosekiCount;
         for (int n = 1; n <= count_; ++n) lines_.push_back(Line(*tg_, n));
     }

@@ -3,10 +3,12 @@
 // trial is undone with.
 #include <gtest/gtest.h>
 
-#include "analysis/analyse_report.h"
 #include "analysis/goenvir.h"
+#include "batch/analyse_report.h"
 #include "board/rules.h"
 #include "movegen/machine_move.h"
+#include "movegen/opening.h"
+#include "records/record_player.h"
 #include "shell/stages.h"
 #include "test_support.h"
 
@@ -39,7 +41,7 @@ TEST(MachineMove, FirstCallOfTheOpeningAsksForTheOpeningStep) {
     int16_t code = 0;
     MachineMove(g, code);
     EXPECT_EQ(code, 2);
-    EXPECT_TRUE(g.sh.Beginning);
+    EXPECT_TRUE(g.op.Beginning);
     EXPECT_EQ(g.an.Game_stage, 0); // no analysis pass yet
     EXPECT_EQ(g.b.MeritMap(4, 4), 6);
     EXPECT_EQ(g.b.MeritMap(10, 10), 3);
@@ -47,7 +49,7 @@ TEST(MachineMove, FirstCallOfTheOpeningAsksForTheOpeningStep) {
     EXPECT_EQ(code, 1);
     MachineMove(g, code);
     EXPECT_EQ(code, 1);
-    EXPECT_FALSE(g.sh.Beginning);
+    EXPECT_FALSE(g.op.Beginning);
     EXPECT_EQ(g.an.Game_stage, 361);
     // The opening's corner points win on an empty board.
     int16_t x = 0, y = 0;
@@ -89,7 +91,7 @@ TEST(MachineMove, EvaluateDampsInfluenceInTheOpening) {
     g.an.WhiteUnitCount = 1;
     EXPECT_EQ(Evaluate(g, Black), 21 / 10 + 2);
     EXPECT_EQ(Evaluate(g, White), -2 - 2); // -21 div 10 is -2
-    g.sh.Sides_done = true;
+    g.op.Sides_done = true;
     EXPECT_EQ(Evaluate(g, Black), 21 + 2);
     EXPECT_EQ(Evaluate(g, White), -21 - 2);
 }

@@ -16,11 +16,13 @@
 #include <set>
 #include <sstream>
 
-#include "analysis/analyse_report.h"
+#include "batch/analyse_report.h"
 #include "board/rules.h"
 #include "display/board_draw.h"
 #include "movegen/joseki_library.h"
 #include "movegen/machine_move.h"
+#include "records/joseki_file.h"
+#include "records/record_player.h"
 #include "shell/stages.h"
 #include "shell/turn_loop.h"
 #include "test_support.h"
@@ -258,7 +260,7 @@ TEST(MachinePlay, LookAheadLeavesThePositionAsItWasAndEveryChosenPointIsLegal) {
     Game& g = *tg;
     ResetState(g);
     LoadJoseki(g);
-    ASSERT_TRUE(g.sh.JosekiLoaded) << ScreenRow(g, 24);
+    ASSERT_TRUE(g.op.JosekiLoaded) << ScreenRow(g, 24);
     const std::string comment(HeaderValueLength, ' ');
     int passes = 0;
     bool sidesDone = false;
@@ -276,7 +278,7 @@ TEST(MachinePlay, LookAheadLeavesThePositionAsItWasAndEveryChosenPointIsLegal) {
                 ASSERT_TRUE(LegalMove(g, p.X, p.Y))
                     << "move " << move << ": " << g.b.LastMove.ColCh << p.Y << "\n"
                     << BoardDiagram(g);
-            sidesDone = sidesDone || g.sh.Sides_done;
+            sidesDone = sidesDone || g.op.Sides_done;
             g.sh.MoveX = p.X;
             g.sh.MoveY = p.Y;
             ASSERT_TRUE(CommitStep(g)) << "move " << move;

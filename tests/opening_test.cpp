@@ -5,6 +5,7 @@
 #include "display/board_draw.h"
 #include "movegen/joseki_library.h"
 #include "movegen/opening.h"
+#include "records/joseki_file.h"
 #include "shell/stages.h"
 #include "test_support.h"
 
@@ -34,7 +35,7 @@ TEST(Opening, EmptyCornersGetTheirStandardPoints) {
     int16_t code = 0;
     OpeningStep(g, code);
     EXPECT_EQ(code, 1);
-    EXPECT_FALSE(g.sh.Sides_done);
+    EXPECT_FALSE(g.op.Sides_done);
     const char* points25[] = {"D3",  "C4",  "D4",  "D17", "C16", "D16",
                               "Q17", "R16", "Q16", "Q3",  "R4",  "Q4"};
     for (const char* p : points25) EXPECT_EQ(MeritAt(g, p), 25) << p;
@@ -55,7 +56,7 @@ TEST(Opening, SideExtendsFromOwnStone) {
     EXPECT_EQ(SideValue(g, 'C', 3, 3), 7);
     EXPECT_EQ(SideValue(g, 'C', 16, 3), -5);
     Side(g, g.b.MeritMap);
-    EXPECT_FALSE(g.sh.Sides_done);
+    EXPECT_FALSE(g.op.Sides_done);
     EXPECT_EQ(MeritAt(g, "G3"), 8);
 }
 
@@ -68,7 +69,7 @@ TEST(Opening, SidesAreDoneWhenNoLongStretchIsLeft) {
         g.b.BanMap(3, p) = g.b.BanMap(17, p) = White;
     }
     Side(g, g.b.MeritMap);
-    EXPECT_TRUE(g.sh.Sides_done);
+    EXPECT_TRUE(g.op.Sides_done);
     EXPECT_EQ(g.b.MeritMap, IntMap{});
 }
 
@@ -112,9 +113,9 @@ TEST(Opening, JosekiOnTheDiagonalBumpsBothMirrorImages) {
     EXPECT_EQ(MeritAt(g, "C6"), 20);
     EXPECT_EQ(MeritAt(g, "C3"), 20);
     EXPECT_EQ(MeritAt(g, "D4"), 0);
-    EXPECT_EQ(g.mv.CornerRecs[1].MatchDepth, 1);
-    EXPECT_EQ(g.mv.CornerRecs[1].FirstColour, 0);
-    EXPECT_FALSE(g.mv.CornerRecs[1].Oriented);
+    EXPECT_EQ(g.op.CornerRecs[1].MatchDepth, 1);
+    EXPECT_EQ(g.op.CornerRecs[1].FirstColour, 0);
+    EXPECT_FALSE(g.op.CornerRecs[1].Oriented);
 
     ToMove(g, Black); // the library's next move is White's
     Corners(g);
@@ -166,8 +167,8 @@ TEST(Opening, JosekiOrientationFollowsTheStones) {
         Corners(g);
         EXPECT_EQ(MeritAt(g, c.bumped), 20) << c.bumped;
         EXPECT_EQ(MeritAt(g, c.notBumped), 0) << c.notBumped;
-        EXPECT_TRUE(g.mv.CornerRecs[1].Oriented);
-        EXPECT_EQ(g.mv.CornerRecs[1].Transposed, c.transposed);
+        EXPECT_TRUE(g.op.CornerRecs[1].Oriented);
+        EXPECT_EQ(g.op.CornerRecs[1].Transposed, c.transposed);
     }
 }
 
@@ -189,7 +190,7 @@ TEST(Opening, ShowJosekiMarksWithoutBumping) {
     Game& g = *jg;
     Place(g, "D4", Black);
     ToMove(g, White);
-    g.sh.ShowJoseki = true;
+    g.op.ShowJoseki = true;
     int16_t code = 0;
     OpeningStep(g, code);
     EXPECT_EQ(g.b.MeritMap, IntMap{});
@@ -197,7 +198,7 @@ TEST(Opening, ShowJosekiMarksWithoutBumping) {
         const Point p = P(name);
         EXPECT_EQ(g.scr().RowBytes(CellLine(p.Y)).substr(CellColumn(p.X) - 1, 3), " j ") << name;
     }
-    EXPECT_FALSE(g.sh.Sides_done);
+    EXPECT_FALSE(g.op.Sides_done);
 }
 
 // A malformed line reached by the search reports itself and the machine plays

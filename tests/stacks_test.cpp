@@ -6,7 +6,8 @@
 
 #include "analysis/links.h"
 #include "analysis/units.h"
-#include "movegen/stacks.h"
+#include "board/stacks.h"
+#include "movegen/unit_lookup.h"
 #include "test_support.h"
 
 namespace go::test {

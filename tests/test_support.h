@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "board/board_state.h"
+#include "display/game.h"
 #include "platform/headless_platform.h"
-#include "shell/game.h"
 
 namespace go::test {
 

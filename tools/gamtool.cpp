@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "platform/text_file.h"
-#include "records/game_list.h"
 #include "records/import_export.h"
 #include "records/record_file.h"
+#include "shell/game_list.h"
 
 namespace {
 

@@ -20,7 +20,6 @@ constexpr int MaxSectorLines = 50;
 constexpr int MaxContested = 10;
 constexpr int MaxRegions = 362;
 constexpr int EdgePointCount = 72;
-constexpr int MaxChainPoints = 362; // stones or liberties of one chain
 
 struct UnitRec {
     int16_t Number = 0;
@@ -66,10 +65,6 @@ struct GroupRec {
     int16_t MinY = 20;
     std::array<PointRec, 11> VacancyPts{}; // entries 1..10
 };
-
-// Stones, liberties or neighbours of one chain: entries 1..count.
-using PointList = std::array<PointRec, MaxChainPoints + 1>;
-using UnitList = std::array<int16_t, MaxChainPoints + 1>;
 
 using UnitTable = std::array<UnitRec, MaxUnits + 1>;    // entries 1..count
 using LinkTable = std::array<LinkRec, MaxLinks + 1>;    // entries 1..count

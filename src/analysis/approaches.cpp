@@ -8,14 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_engine.h"
 #include "analysis/sector_lines.h"
 #include "board/bump.h"
 #include "board/geometry.h"
-#include "display/board_draw.h"
-#include "display/keys.h"
-#include "display/overlays.h"
-#include "records/game_log.h"
-#include "shell/game.h"
 
 namespace go {
 
@@ -25,33 +21,33 @@ constexpr int PushMerit = 30;
 constexpr int ApproachLimit = 3; // an approach is nearer than this
 constexpr int NoApproach = 100;
 
-// Returns the columns of one approach entry, as the table shows them.
-std::string ApproachColumns(int k, const ApproachRec& a) {
-    return RightAlign(k, 3) + " " + PointText(a.BPos) + "  " + PointText(a.SLPos) + " " +
-           RightAlign(a.Dist, 5) + RightAlign(a.SectorLine.Len, 5) + RightAlign(a.Vind, 5);
-}
-
 // Returns the first free approach entry, entry 20 when all are in use.
-ApproachRec& FreeApproach(Game& g) {
+ApproachRec& FreeApproach(AnalysisEngine& g) {
     for (int k = 1; k <= MaxApproaches; ++k)
         if (g.an.Approaches[k].Dist == 0) return g.an.Approaches[k];
     return g.an.Approaches[MaxApproaches];
 }
 
 // Adds the push-through merit at (x, y); a point off the board is skipped.
-void PushBump(Game& g, int x, int y) {
+void PushBump(AnalysisEngine& g, int x, int y) {
     if (!OnBoard(x, y)) return;
     Bump(g, PushMerit, x, y, g.b.MeritMap);
     if (g.LogOn)
-        LogLine(g,
-                " PushThru: Bumping " + PointText(Pack(x, y)) + " by " + std::to_string(PushMerit));
+        g.trace().Log(" PushThru: Bumping " + PointText(Pack(x, y)) + " by " +
+                      std::to_string(PushMerit));
 }
 
 } // namespace
 
+// Gives the columns of one approach entry, as the table shows them.
+std::string ApproachColumns(int k, const ApproachRec& a) {
+    return RightAlign(k, 3) + " " + PointText(a.BPos) + "  " + PointText(a.SLPos) + " " +
+           RightAlign(a.Dist, 5) + RightAlign(a.SectorLine.Len, 5) + RightAlign(a.Vind, 5);
+}
+
 // Rates the groups of the side to move, then records, shows and pushes
 // through their approaches to the opponent's sector lines.
-void Analyze(Game& g) {
+void Analyze(AnalysisEngine& g) {
     AnalysisState& an = g.an;
     const bool black = g.b.SideToMove == Black;
     GroupTable& groups = black ? an.BlackGroups : an.WhiteGroups;
@@ -66,10 +62,13 @@ void Analyze(Game& g) {
 // Finds the border stone of the group nearest to a path point of an
 // opponent's sector line and records one approach for every line through
 // that point when it is nearer than 3.
-void FindApproaches(Game& g, const BoardMap& map) {
+void FindApproaches(AnalysisEngine& g, const BoardMap& map) {
     BoardState& b = g.b;
     MarkSectorLines(g);
-    if (g.DebugOn) MarkMapValue(g, b.ScratchMap, MarkM, " v ", 7);
+    if (g.DebugOn)
+        for (int x = 1; x <= BoardSize; ++x)
+            for (int y = 1; y <= BoardSize; ++y)
+                if (b.ScratchMap(x, y) == MarkM) g.trace().MarkPoint(x, y, " v ", 7);
 
     // The path points in scan order, gathered once for all border stones.
     std::vector<Point> path;
@@ -97,7 +96,7 @@ void FindApproaches(Game& g, const BoardMap& map) {
                     bestB = pb;
                 }
             }
-            DrawPackedPoint(g, a, false);
+            UnmarkPacked(g.trace(), a);
         }
 
     if (best < ApproachLimit) {
@@ -115,17 +114,17 @@ void FindApproaches(Game& g, const BoardMap& map) {
         }
     }
     if (g.DebugOn && best < NoApproach) {
-        MarkPacked(g, bestA, " c ", 2);
-        MarkPacked(g, bestB, " s ", 2);
-        Wait(g, g.LastKey);
-        DrawPackedPoint(g, bestA, false);
-        DrawPackedPoint(g, bestB, false);
+        MarkPacked(g.trace(), bestA, " c ", 2);
+        MarkPacked(g.trace(), bestB, " s ", 2);
+        g.trace().Pause();
+        UnmarkPacked(g.trace(), bestA);
+        UnmarkPacked(g.trace(), bestB);
     }
 }
 
 // Drops every approach that repeats the border stone and line point of
 // another, keeping the one on the shorter line (the earlier on a tie).
-void ScrubApproaches(Game& g) {
+void ScrubApproaches(AnalysisEngine& g) {
     auto& ap = g.an.Approaches;
     for (int i = 1; i < MaxApproaches; ++i) {
         if (ap[i].Dist == 0) continue;
@@ -141,33 +140,22 @@ void ScrubApproaches(Game& g) {
 }
 
 // Shows the approaches in use beside the board and writes them to the log.
-void ShowApproaches(Game& g, const std::string& title) {
+void ShowApproaches(AnalysisEngine& g, const std::string& title) {
     const auto& ap = g.an.Approaches;
     bool any = false;
     for (int k = 1; k <= MaxApproaches; ++k) any = any || ap[k].Dist != 0;
     if (!any) return;
-    if (g.DebugOn) {
-        TextScreen& s = g.scr();
-        s.GotoXY(1, 2);
-        s.WriteLn("Approaches: " + title);
-        s.WriteLn("Ind BPos SLPos Dist SLLn Vind  ");
-        for (int k = 1; k <= MaxApproaches; ++k)
-            if (ap[k].Dist != 0) s.WriteLn(ApproachColumns(k, ap[k]));
-        Wait(g, g.LastKey);
-        ClearRegion(g, 1, 2, 28, 15);
-        for (int x = 1; x <= 5; ++x)
-            for (int y = 1; y <= BoardSize; ++y) DrawPoint(g, x, y, false);
-    }
+    if (g.DebugOn) g.trace().ShowApproaches(title);
     if (g.LogOn) {
-        LogLine(g, "Approaches:  Ind BPos SLPos Dist SLLn Vind  ");
+        g.trace().Log("Approaches:  Ind BPos SLPos Dist SLLn Vind  ");
         for (int k = 1; k <= MaxApproaches; ++k)
-            if (ap[k].Dist != 0) LogLine(g, std::string(13, ' ') + ApproachColumns(k, ap[k]));
+            if (ap[k].Dist != 0) g.trace().Log(std::string(13, ' ') + ApproachColumns(k, ap[k]));
     }
 }
 
 // Adds merit on or beyond the sector line where a border stone can push
 // through it, by the distance of the stone and the place on the line.
-void PushThru(Game& g) {
+void PushThru(AnalysisEngine& g) {
     for (int k = 1; k <= MaxApproaches; ++k) {
         ApproachRec& a = g.an.Approaches[k];
         if (a.Dist == 0) continue;
@@ -193,7 +181,7 @@ void PushThru(Game& g) {
 }
 
 // Clears the approach table; the sector-line copies are left as they were.
-void ResetApproaches(Game& g) {
+void ResetApproaches(AnalysisEngine& g) {
     for (ApproachRec& a : g.an.Approaches) {
         a.BPos = NoPoint;
         a.SLPos = NoPoint;

@@ -10,16 +10,18 @@
 
 namespace go {
 
-struct Game;
+struct AnalysisEngine;
 
-void Analyze(Game& g);
-void GroupAnalysis(Game& g, GroupRec& grp);
-void OutsideFill(Game& g, int16_t n, const GroupRec& grp);
-void MarkBorder(Game& g);
-void FindApproaches(Game& g, const BoardMap& map);
-void ScrubApproaches(Game& g);
-void ShowApproaches(Game& g, const std::string& title);
-void PushThru(Game& g);
-void ResetApproaches(Game& g);
+void Analyze(AnalysisEngine& g);
+void GroupAnalysis(AnalysisEngine& g, GroupRec& grp);
+void OutsideFill(AnalysisEngine& g, int16_t n, const GroupRec& grp);
+void MarkBorder(AnalysisEngine& g);
+void FindApproaches(AnalysisEngine& g, const BoardMap& map);
+void ScrubApproaches(AnalysisEngine& g);
+void ShowApproaches(AnalysisEngine& g, const std::string& title);
+// The columns of approach k as the approach table shows them.
+std::string ApproachColumns(int k, const ApproachRec& a);
+void PushThru(AnalysisEngine& g);
+void ResetApproaches(AnalysisEngine& g);
 
 } // namespace go

@@ -4,9 +4,9 @@
 
 namespace go {
 
-struct Game;
+struct AnalysisEngine;
 
-void GoEnvir(Game& g);
-void GroupsStep(Game& g);
+void GoEnvir(AnalysisEngine& g);
+void GroupsStep(AnalysisEngine& g);
 
 } // namespace go

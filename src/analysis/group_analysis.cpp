@@ -3,13 +3,11 @@
 // and the merit of its border points.
 #include <string>
 
+#include "analysis/analysis_engine.h"
 #include "analysis/approaches.h"
 #include "board/bump.h"
 #include "board/geometry.h"
-#include "display/debug_displays.h"
-#include "movegen/stacks.h"
-#include "records/game_log.h"
-#include "shell/game.h"
+#include "board/stacks.h"
 
 namespace go {
 
@@ -21,7 +19,7 @@ constexpr int BorderLess = 5;
 constexpr int MaxVacancyPts = 10;
 
 // Returns the colour word of the side to move for the log.
-const char* ColourWord(const Game& g) {
+const char* ColourWord(const AnalysisEngine& g) {
     return g.b.SideToMove == Black ? "Black" : "White";
 }
 
@@ -41,27 +39,27 @@ int16_t GroupSafetyOf(const GroupRec& grp) {
 
 // Adds the border merit of the game stage to every border point of the
 // group, the empty via points among them gaining it.
-void BorderMerit(Game& g) {
+void BorderMerit(AnalysisEngine& g) {
     BoardState& b = g.b;
     const int stage = g.an.Game_stage;
     if (stage <= 0) return; // every point claimed: no stage to divide by
     const int amount = BorderBase / stage - BorderLess;
     if (amount <= 0) return;
-    LogText(g, " Border bumping by " + RightAlign(amount, 4));
+    g.trace().LogText(" Border bumping by " + RightAlign(amount, 4));
     for (int y = 1; y <= BoardSize; ++y)
         for (int x = 1; x <= BoardSize; ++x) {
             if (b.TempMap(x, y) != MarkB) continue;
             Bump(g, amount, x, y, b.MeritMap);
-            LogText(g, std::string("  ") + ColLetters[x] + RightAlign(y, 2));
+            g.trace().LogText(std::string("  ") + ColLetters[x] + RightAlign(y, 2));
         }
-    LogLine(g, "");
+    g.trace().Log("");
 }
 
 } // namespace
 
 // Works out the inside and border of one group, counts its enemies and
 // vacancies, rates its safety, adds border merit and looks for approaches.
-void GroupAnalysis(Game& g, GroupRec& grp) {
+void GroupAnalysis(AnalysisEngine& g, GroupRec& grp) {
     BoardState& b = g.b;
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y) b.TempMap(x, y) = Empty;
@@ -98,19 +96,19 @@ void GroupAnalysis(Game& g, GroupRec& grp) {
                                   " at " + ColLetters[OnBoard(grp.X, grp.Y) ? grp.X : 0] +
                                   RightAlign(grp.Y, 2);
         if (grp.Enemies > 0 || grp.Vacancies > 0) {
-            LogLine(g,
-                    "Analysis: " + where + "  Group safety is " + std::to_string(grp.GroupSafety));
-            LogLine(g, " Has " + RightAlign(grp.Enemies, 3) + " enemies inside, and " +
-                           RightAlign(grp.Vacancies, 3) + " internal vacancies.");
+            g.trace().Log("Analysis: " + where + "  Group safety is " +
+                          std::to_string(grp.GroupSafety));
+            g.trace().Log(" Has " + RightAlign(grp.Enemies, 3) + " enemies inside, and " +
+                          RightAlign(grp.Vacancies, 3) + " internal vacancies.");
         }
-        if (grp.GroupSafety < 20) LogLine(g, "Analysis: " + where + " is weak.");
+        if (grp.GroupSafety < 20) g.trace().Log("Analysis: " + where + " is weak.");
     }
 
     if (g.DebugOn && grp.Enemies > 0) {
         PointList list{};
         const int count = enemies[0].Y;
         for (int k = 1; k <= count && k < static_cast<int>(list.size()); ++k) list[k] = enemies[k];
-        ShowPointList(g, "Internal enmies", static_cast<int16_t>(count), list);
+        g.trace().ShowPointList("Internal enmies", static_cast<int16_t>(count), list);
     }
 
     BorderMerit(g);
@@ -120,7 +118,7 @@ void GroupAnalysis(Game& g, GroupRec& grp) {
 
 // Marks the group's points MarkM, and MarkR every point outside its extent
 // or reachable from there without crossing the group; the rest stays Empty.
-void OutsideFill(Game& g, int16_t n, const GroupRec& grp) {
+void OutsideFill(AnalysisEngine& g, int16_t n, const GroupRec& grp) {
     BoardState& b = g.b;
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y)
@@ -162,7 +160,7 @@ void OutsideFill(Game& g, int16_t n, const GroupRec& grp) {
 }
 
 // Turns every point of the group next to the outside into a border point.
-void MarkBorder(Game& g) {
+void MarkBorder(AnalysisEngine& g) {
     BoardMap& t = g.b.TempMap;
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y)

@@ -4,13 +4,9 @@
 
 #include <algorithm>
 
+#include "analysis/analysis_engine.h"
 #include "board/geometry.h"
 #include "board/rules.h"
-#include "display/board_draw.h"
-#include "display/debug_displays.h"
-#include "display/keys.h"
-#include "display/overlays.h"
-#include "shell/game.h"
 
 namespace go {
 
@@ -78,7 +74,8 @@ int EdgeNumber(const PackedPoint& p) {
 }
 
 // Marks every link of one colour's group on the edge it reaches.
-void EdgeLinkOwners(Game& g, const LinkTable& links, int linkCount, int groupCount, int offset) {
+void EdgeLinkOwners(AnalysisEngine& g, const LinkTable& links, int linkCount, int groupCount,
+                    int offset) {
     // Groups are taken in number order and their links in table order, each
     // write replacing the last: the owner is the highest group number, and
     // among its links the last one in the table.
@@ -98,7 +95,7 @@ void EdgeLinkOwners(Game& g, const LinkTable& links, int linkCount, int groupCou
 
 // Scores the safety of every unit of one colour from its liberties and links,
 // then sets the capture flags.
-void UnitSafety(Game& g, UnitTable& units, int16_t unitCount, const LinkTable& links,
+void UnitSafety(AnalysisEngine& g, UnitTable& units, int16_t unitCount, const LinkTable& links,
                 int16_t linkCount) {
     const BoardMap& ban = g.b.BanMap;
     const int n = std::clamp<int>(unitCount, 0, MaxUnits);
@@ -138,7 +135,7 @@ void UnitSafety(Game& g, UnitTable& units, int16_t unitCount, const LinkTable& l
 
 // Sets whether a unit can be captured or escape, and checks its liberty count
 // against a fresh count.
-void CaptureFlags(Game& g, UnitRec& u) {
+void CaptureFlags(AnalysisEngine& g, UnitRec& u) {
     AnalysisState& an = g.an;
     u.Can_be_captured = false;
     u.Can_escape = true;
@@ -152,9 +149,8 @@ void CaptureFlags(Game& g, UnitRec& u) {
     GetUnitByNum(g, u.Number, stoneCount, an.ScratchStones, libCount, an.ScratchLibs, nbrCount,
                  nbrs);
     if (libCount != u.Liberties) {
-        g.scr().WriteLn("Something wrong in GOENVIR.");
-        g.scr().WriteLn("  Liberties and DameNum do not agree");
-        g.plat.ReadLine();
+        g.trace().Consistency(
+            "Something wrong in GOENVIR.\n  Liberties and DameNum do not agree\n");
     }
     if (u.Liberties == 2) {
         int count = std::clamp<int>(libCount, 0, MaxChainPoints);
@@ -166,7 +162,7 @@ void CaptureFlags(Game& g, UnitRec& u) {
 }
 
 // Numbers the empty regions and lists those bordered by at most one colour.
-void FindRegions(Game& g) {
+void FindRegions(AnalysisEngine& g) {
     AnalysisState& an = g.an;
     BoardMap map = g.b.BanMap;
     an.EnclosedRegions[0] = 0;
@@ -215,7 +211,7 @@ void FindRegions(Game& g) {
 
 // Joins the units of one colour through their links into groups, marking
 // each group's stones and vias on GroupMap and GroupNumMap.
-void BuildGroups(Game& g, Colour c, UnitTable& units, int16_t unitCount, LinkTable& links,
+void BuildGroups(AnalysisEngine& g, Colour c, UnitTable& units, int16_t unitCount, LinkTable& links,
                  int16_t linkCount, GroupTable& groups, int16_t& groupCount) {
     AnalysisState& an = g.an;
     const int n = std::clamp<int>(unitCount, 0, MaxUnits);
@@ -260,8 +256,7 @@ void BuildGroups(Game& g, Colour c, UnitTable& units, int16_t unitCount, LinkTab
         push(units[i].Number);
         bool odd = units[i].Number % 2 != 0;
         if (odd != (c == Black)) {
-            g.scr().Write("Group colors wrong in GoEnvir  ");
-            g.plat.ReadLine();
+            g.trace().Consistency("Group colors wrong in GoEnvir  ");
         }
         if (grp < MaxGroups) ++grp; // a 101st group takes number 100 again
         if (grp > an.HighWater) an.HighWater = static_cast<int16_t>(grp);
@@ -304,14 +299,14 @@ void BuildGroups(Game& g, Colour c, UnitTable& units, int16_t unitCount, LinkTab
         GroupExtent(g, groups, static_cast<int16_t>(grp));
         GroupRegions(g, groups, static_cast<int16_t>(grp));
         if (g.DebugOn)
-            ShowGroup(g, groups, static_cast<int16_t>(grp), links, static_cast<int16_t>(m), units,
-                      static_cast<int16_t>(n));
+            g.trace().ShowGroup(c, static_cast<int16_t>(grp), static_cast<int16_t>(m),
+                                static_cast<int16_t>(n));
     }
     groupCount = static_cast<int16_t>(grp);
 }
 
 // Marks the stones of a unit with a group number.
-void MarkUnit(Game& g, int16_t number, int16_t group) {
+void MarkUnit(AnalysisEngine& g, int16_t number, int16_t group) {
     BoardState& b = g.b;
     PosState colour = number % 2 != 0 ? Black : White;
     for (int x = 1; x <= BoardSize; ++x)
@@ -323,7 +318,7 @@ void MarkUnit(Game& g, int16_t number, int16_t group) {
 }
 
 // Marks the via points of one link of a colour with a group number.
-void MarkLink(Game& g, Colour c, int16_t index, int16_t group) {
+void MarkLink(AnalysisEngine& g, Colour c, int16_t index, int16_t group) {
     if (index < 1 || index > MaxLinks) return;
     const LinkRec& l = c == Black ? g.an.BlackLinks[index] : g.an.WhiteLinks[index];
     for (int k = 1; k <= 4; ++k) {
@@ -336,7 +331,7 @@ void MarkLink(Game& g, Colour c, int16_t index, int16_t group) {
 }
 
 // Counts the points of a group and measures its extent.
-void GroupExtent(Game& g, GroupTable& groups, int16_t group) {
+void GroupExtent(AnalysisEngine& g, GroupTable& groups, int16_t group) {
     if (group < 1 || group > MaxGroups) return;
     BoardState& b = g.b;
     GroupRec& gr = groups[group];
@@ -357,7 +352,7 @@ void GroupExtent(Game& g, GroupTable& groups, int16_t group) {
 }
 
 // Counts the distinct enclosed regions that hold a point of a group.
-void GroupRegions(Game& g, GroupTable& groups, int16_t group) {
+void GroupRegions(AnalysisEngine& g, GroupTable& groups, int16_t group) {
     if (group < 1 || group > MaxGroups) return;
     const BoardState& b = g.b;
     const AnalysisState& an = g.an;
@@ -385,7 +380,7 @@ void GroupRegions(Game& g, GroupTable& groups, int16_t group) {
 
 // Finds the owner of each of the 72 edge points and closes the gaps between
 // points of the same owner.
-void EdgeOwners(Game& g) {
+void EdgeOwners(AnalysisEngine& g) {
     AnalysisState& an = g.an;
     std::array<int16_t, 101>& owner = an.EdgeOwner;
     for (int i = 0; i <= EdgePointCount; ++i) owner[i] = 0;
@@ -444,15 +439,36 @@ void EdgeOwners(Game& g) {
         for (int i = 1; i <= EdgePointCount; ++i) {
             PackedPoint p;
             EdgePoint(i, p);
-            MarkPacked(g, p, RightAlign(owner[i], 3), 6);
+            MarkPacked(g.trace(), p, RightAlign(owner[i], 3), 6);
         }
-        Wait(g, g.LastKey);
+        g.trace().Pause();
         for (int i = 1; i <= EdgePointCount; ++i) {
             PackedPoint p;
             EdgePoint(i, p);
-            DrawPackedPoint(g, p, false);
+            UnmarkPacked(g.trace(), p);
         }
     }
+}
+
+// Gives the state of a point and, for a stone, the group of its unit.
+void FindPos(AnalysisEngine& g, const PackedPoint& p, PosState& state, int16_t& groupNum) {
+    int16_t x = 0, y = 0;
+    UnpackPoint(p, x, y);
+    state = g.b.BanMap(x, y);
+    groupNum = 0;
+    if (state == Empty || !OnBoard(x, y)) return;
+    const int16_t u = g.b.UnitMap(x, y);
+    const AnalysisState& an = g.an;
+    const UnitTable& units = state == Black ? an.BlackUnits : an.WhiteUnits;
+    const int count =
+        std::min<int>(state == Black ? an.BlackUnitCount : an.WhiteUnitCount, MaxUnits);
+    for (int i = 1; i <= count; ++i) {
+        if (units[i].Number == u) {
+            groupNum = units[i].GrpNum;
+            return;
+        }
+    }
+    g.trace().StoneWithoutUnit(x, y, state, u);
 }
 
 } // namespace go

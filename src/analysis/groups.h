@@ -8,18 +8,21 @@
 
 namespace go {
 
-struct Game;
+struct AnalysisEngine;
 
-void UnitSafety(Game& g, UnitTable& units, int16_t unitCount, const LinkTable& links,
+void UnitSafety(AnalysisEngine& g, UnitTable& units, int16_t unitCount, const LinkTable& links,
                 int16_t linkCount);
-void CaptureFlags(Game& g, UnitRec& u);
-void FindRegions(Game& g);
-void BuildGroups(Game& g, Colour c, UnitTable& units, int16_t unitCount, LinkTable& links,
+void CaptureFlags(AnalysisEngine& g, UnitRec& u);
+void FindRegions(AnalysisEngine& g);
+void BuildGroups(AnalysisEngine& g, Colour c, UnitTable& units, int16_t unitCount, LinkTable& links,
                  int16_t linkCount, GroupTable& groups, int16_t& groupCount);
-void MarkUnit(Game& g, int16_t number, int16_t group);
-void MarkLink(Game& g, Colour c, int16_t index, int16_t group);
-void GroupExtent(Game& g, GroupTable& groups, int16_t group);
-void GroupRegions(Game& g, GroupTable& groups, int16_t group);
-void EdgeOwners(Game& g);
+void MarkUnit(AnalysisEngine& g, int16_t number, int16_t group);
+void MarkLink(AnalysisEngine& g, Colour c, int16_t index, int16_t group);
+void GroupExtent(AnalysisEngine& g, GroupTable& groups, int16_t group);
+void GroupRegions(AnalysisEngine& g, GroupTable& groups, int16_t group);
+void EdgeOwners(AnalysisEngine& g);
+
+// Gives the state of a point and, for a stone, the group of its unit.
+void FindPos(AnalysisEngine& g, const PackedPoint& p, PosState& state, int16_t& groupNum);
 
 } // namespace go

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "analysis/analysis_engine.h"
 #include "board/rules.h"
-#include "shell/game.h"
 
 namespace go {
 
@@ -223,7 +223,7 @@ struct XY {
 // copying the whole board (the position does not change meanwhile).
 class PairMap {
   public:
-    explicit PairMap(Game& g) : g_(g) {}
+    explicit PairMap(AnalysisEngine& g) : g_(g) {}
 
     // Makes TempMap a fresh copy of the board.
     void Begin() {
@@ -251,7 +251,7 @@ class PairMap {
     const BoardMap& Map() const { return g_.b.TempMap; }
 
   private:
-    Game& g_;
+    AnalysisEngine& g_;
     bool copied_ = false;
     int marked_ = 0;
     // Only empty points become vias, each once per pair.
@@ -260,8 +260,8 @@ class PairMap {
 
 // Tries the shapes of one distance on stones sta and stb of units a and b;
 // a link found is added and its vias marked in the pair's work map.
-void TryStonePair(Game& g, PairMap& work, Colour c, int dist, int16_t a, const PointRec& sta,
-                  int16_t b, const PointRec& stb) {
+void TryStonePair(AnalysisEngine& g, PairMap& work, Colour c, int dist, int16_t a,
+                  const PointRec& sta, int16_t b, const PointRec& stb) {
     LinkRec l = EmptyLinkRec;
     if (!MatchShape(work.Map(), c, dist, sta, stb, l)) return;
     l.UnitA = a;
@@ -280,7 +280,7 @@ void TryStonePair(Game& g, PairMap& work, Colour c, int dist, int16_t a, const P
 // Finds the links between the stones of units a and b: all distance-2 links
 // first, then distance 3, then 4, each pass over the stones of a (outer) and
 // of b (inner); a via once used is not empty for the rest of the pair.
-void LinkStones(Game& g, PairMap& work, Colour c, int16_t a, UnitStones sa, int16_t b,
+void LinkStones(AnalysisEngine& g, PairMap& work, Colour c, int16_t a, UnitStones sa, int16_t b,
                 UnitStones sb) {
     work.Begin();
     for (int dist = 2; dist <= 4; ++dist)
@@ -301,7 +301,7 @@ void LinkStones(Game& g, PairMap& work, Colour c, int16_t a, UnitStones sa, int1
 // number, in the same direction and stack order; only the stones are kept.
 class StoneCache {
   public:
-    explicit StoneCache(Game& g) : g_(g) {
+    explicit StoneCache(AnalysisEngine& g) : g_(g) {
         offset_.fill(-1);
         first_.fill(Point{0, 0});
         const IntMap& um = g.b.UnitMap;
@@ -366,7 +366,7 @@ class StoneCache {
         return true;
     }
 
-    Game& g_;
+    AnalysisEngine& g_;
     std::array<Point, MaxNumber + 1> first_;
     std::array<int, MaxUnits + 1> offset_;
     std::array<int, MaxUnits + 1> size_{};
@@ -404,7 +404,7 @@ int FirstWhiteWith(const AnalysisState& an, const PackedPoint& v) {
 
 // Builds the edge link from (x, y) toward the edge, l points long, when the
 // stone is of colour c and nothing stands between it and the edge.
-void EdgeLink(Game& g, Colour c, int x, int y, int dx, int dy, int l, char kind) {
+void EdgeLink(AnalysisEngine& g, Colour c, int x, int y, int dx, int dy, int l, char kind) {
     const IntMap& um = g.b.UnitMap;
     const int16_t u = um(x, y);
     if (u <= 0 || (u % 2 != 0) != (c == Black)) return;
@@ -422,7 +422,7 @@ void EdgeLink(Game& g, Colour c, int x, int y, int dx, int dy, int l, char kind)
 } // namespace
 
 // Rebuilds both colours' link tables and then the contested pairs.
-void LinksStep(Game& g) {
+void LinksStep(AnalysisEngine& g) {
     AnalysisState& an = g.an;
     ClearTable(an.BlackLinks, an.BlackLinkCount);
     ClearTable(an.WhiteLinks, an.WhiteLinkCount);
@@ -436,7 +436,7 @@ void LinksStep(Game& g) {
 // Finds all links of colour c: between every two units whose extents lie
 // within 4 of each other (the earlier unit of the scan as UnitA), then to
 // the edges; then takes the count copy.
-void BuildLinks(Game& g, Colour c) {
+void BuildLinks(AnalysisEngine& g, Colour c) {
     AnalysisState& an = g.an;
     const UnitTable& units = c == Black ? an.BlackUnits : an.WhiteUnits;
     const int n = std::clamp<int>(c == Black ? an.BlackUnitCount : an.WhiteUnitCount, 0, MaxUnits);
@@ -463,7 +463,7 @@ void BuildLinks(Game& g, Colour c) {
 }
 
 // Finds the links between the stones of units a and b of colour c.
-void LinkUnits(Game& g, Colour c, int16_t a, int16_t b) {
+void LinkUnits(AnalysisEngine& g, Colour c, int16_t a, int16_t b) {
     PointList stonesA, stonesB, libs;
     UnitList nbrs;
     int16_t ca = 0, cb = 0, lc = 0, nc = 0;
@@ -483,7 +483,7 @@ int BoxGap(const UnitRec& u1, const UnitRec& u2) {
 }
 
 // Appends a link to colour c's table; a full table keeps what it holds.
-void AddLink(Game& g, Colour c, const LinkRec& l) {
+void AddLink(AnalysisEngine& g, Colour c, const LinkRec& l) {
     LinkTable& t = c == Black ? g.an.BlackLinks : g.an.WhiteLinks;
     int16_t& count = c == Black ? g.an.BlackLinkCount : g.an.WhiteLinkCount;
     if (count < 0 || count >= MaxLinks) return;
@@ -494,7 +494,7 @@ void AddLink(Game& g, Colour c, const LinkRec& l) {
 // Finds the edge links of colour c: from stones on the 2nd, 3rd and 4th
 // lines ("E", "J", "S") with nothing between them and the edge, side by
 // side (south, north, west, east), one link per stone and side.
-void EdgeLinks(Game& g, Colour c) {
+void EdgeLinks(AnalysisEngine& g, Colour c) {
     static constexpr char Kinds[] = {' ', 'E', 'J', 'S'};
     for (int l = 1; l <= 3; ++l) {
         const char kind = Kinds[l];
@@ -507,7 +507,7 @@ void EdgeLinks(Game& g, Colour c) {
 
 // Finds the contested pairs: for each via of each Black link, the first
 // White link that has the same via; at most MaxContested pairs.
-void FindContested(Game& g) {
+void FindContested(AnalysisEngine& g) {
     AnalysisState& an = g.an;
     for (int i = 1; i <= MaxContested; ++i) {
         an.ContestedBlack[i] = EmptyLinkRec;

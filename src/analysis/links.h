@@ -8,15 +8,15 @@
 
 namespace go {
 
-struct Game;
+struct AnalysisEngine;
 
-void LinksStep(Game& g);
-void BuildLinks(Game& g, Colour c);
-void LinkUnits(Game& g, Colour c, int16_t a, int16_t b);
+void LinksStep(AnalysisEngine& g);
+void BuildLinks(AnalysisEngine& g, Colour c);
+void LinkUnits(AnalysisEngine& g, Colour c, int16_t a, int16_t b);
 int BoxGap(const UnitRec& u1, const UnitRec& u2);
-void AddLink(Game& g, Colour c, const LinkRec& l);
-void EdgeLinks(Game& g, Colour c);
-void FindContested(Game& g);
+void AddLink(AnalysisEngine& g, Colour c, const LinkRec& l);
+void EdgeLinks(AnalysisEngine& g, Colour c);
+void FindContested(AnalysisEngine& g);
 void ClearLink(LinkRec& l);
 
 } // namespace go

@@ -3,13 +3,11 @@
 // lines that pass through a point.
 #include "analysis/sector_lines.h"
 
+#include <algorithm>
 #include <array>
 
+#include "analysis/analysis_engine.h"
 #include "board/geometry.h"
-#include "display/keys.h"
-#include "display/overlays.h"
-#include "records/game_log.h"
-#include "shell/game.h"
 
 namespace go {
 
@@ -23,7 +21,7 @@ int PathCount(const LineRec& line) {
 }
 
 // Searches entries from..50 for a line whose path holds the search key.
-void SearchLines(Game& g, int from, int16_t& lineIdx, int16_t& ptIdx, LineRec& line) {
+void SearchLines(AnalysisEngine& g, int from, int16_t& lineIdx, int16_t& ptIdx, LineRec& line) {
     AnalysisState& an = g.an;
     lineIdx = 0;
     if (from < 1) from = 1;
@@ -46,7 +44,7 @@ void SearchLines(Game& g, int from, int16_t& lineIdx, int16_t& ptIdx, LineRec& l
 } // namespace
 
 // Rebuilds the sector lines of the colour that has just moved.
-void SectorLineStep(Game& g) {
+void SectorLineStep(AnalysisEngine& g) {
     BoardState& b = g.b;
     AnalysisState& an = g.an;
     const Colour s = b.SideToMove;
@@ -132,9 +130,10 @@ void SectorLineStep(Game& g) {
             }
             if (!free) continue;
             if (g.DebugOn) {
-                MarkLine(g, line.Points, pathCount, " s ", 7);
-                Wait(g, g.LastKey);
-                UnmarkLine(g, line.Points, pathCount);
+                const int n = std::min(pathCount, MaxLineLen);
+                for (int k = 1; k <= n; ++k) MarkPacked(g.trace(), line.Points[k], " s ", 7);
+                g.trace().Pause();
+                for (int k = 1; k <= n; ++k) UnmarkPacked(g.trace(), line.Points[k]);
             }
             if (count < MaxSectorLines) ++count; // the 51st and later lines replace entry 50
             line.Owner = o;
@@ -143,13 +142,13 @@ void SectorLineStep(Game& g) {
     }
 
     if (g.LogOn)
-        LogLine(g, std::string(o == Black ? "Black sector lines: " : "White sector lines: ") +
-                       RightAlign(count, 3) + " found.");
+        g.trace().Log(std::string(o == Black ? "Black sector lines: " : "White sector lines: ") +
+                      RightAlign(count, 3) + " found.");
 }
 
 // Marks the path points of the sector lines of the colour that has just moved
 // in ScratchMap.
-void MarkSectorLines(Game& g) {
+void MarkSectorLines(AnalysisEngine& g) {
     BoardState& b = g.b;
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y) b.ScratchMap(x, y) = Empty;
@@ -167,7 +166,7 @@ void MarkSectorLines(Game& g) {
 
 // Finds the first sector line whose path holds p and remembers p for the
 // following searches.
-void FirstLineThrough(Game& g, const PackedPoint& p, int16_t& lineIdx, int16_t& ptIdx,
+void FirstLineThrough(AnalysisEngine& g, const PackedPoint& p, int16_t& lineIdx, int16_t& ptIdx,
                       LineRec& line) {
     g.an.LineSearchKey = p;
     g.an.LineSearchCursor = 0;
@@ -176,7 +175,7 @@ void FirstLineThrough(Game& g, const PackedPoint& p, int16_t& lineIdx, int16_t& 
 
 // Finds the next sector line through the remembered point after the last one
 // found.
-void NextLineThrough(Game& g, int16_t& lineIdx, int16_t& ptIdx, LineRec& line) {
+void NextLineThrough(AnalysisEngine& g, int16_t& lineIdx, int16_t& ptIdx, LineRec& line) {
     SearchLines(g, g.an.LineSearchCursor + 1, lineIdx, ptIdx, line);
 }
 

@@ -8,12 +8,12 @@
 
 namespace go {
 
-struct Game;
+struct AnalysisEngine;
 
-void SectorLineStep(Game& g);
-void MarkSectorLines(Game& g);
-void FirstLineThrough(Game& g, const PackedPoint& p, int16_t& lineIdx, int16_t& ptIdx,
+void SectorLineStep(AnalysisEngine& g);
+void MarkSectorLines(AnalysisEngine& g);
+void FirstLineThrough(AnalysisEngine& g, const PackedPoint& p, int16_t& lineIdx, int16_t& ptIdx,
                       LineRec& line);
-void NextLineThrough(Game& g, int16_t& lineIdx, int16_t& ptIdx, LineRec& line);
+void NextLineThrough(AnalysisEngine& g, int16_t& lineIdx, int16_t& ptIdx, LineRec& line);
 
 } // namespace go

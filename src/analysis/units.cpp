@@ -5,8 +5,8 @@
 
 #include <array>
 
+#include "analysis/analysis_engine.h"
 #include "board/rules.h"
-#include "shell/game.h"
 
 namespace go {
 
@@ -20,7 +20,7 @@ bool HasParity(int16_t number, Colour c) {
 } // namespace
 
 // Counts, for every point, its empty, opponent and side-to-move neighbours.
-void CountNeighbours(Game& g) {
+void CountNeighbours(AnalysisEngine& g) {
     const BoardState& b = g.b;
     AnalysisState& an = g.an;
     // Points 1..19 and their neighbours lie within the 21 x 21 map, so the
@@ -48,7 +48,7 @@ void CountNeighbours(Game& g) {
 
 // Rebuilds the unit table of colour c and c's numbers in UnitMap, numbering
 // the units in scan order (X outer, Y inner) from their first stone.
-void BuildUnits(Game& g, Colour c) {
+void BuildUnits(AnalysisEngine& g, Colour c) {
     BoardState& b = g.b;
     AnalysisState& an = g.an;
     UnitTable& units = c == Black ? an.BlackUnits : an.WhiteUnits;
@@ -101,7 +101,7 @@ void BuildUnits(Game& g, Colour c) {
 
 // Lists the liberties of the unit with that number, found through UnitMap,
 // in the order the flood fill meets them; count 0 when no stone carries it.
-void UnitLibertyList(Game& g, int16_t number, int16_t& count, PointList& list) {
+void UnitLibertyList(AnalysisEngine& g, int16_t number, int16_t& count, PointList& list) {
     int sx = 0, sy = 0;
     for (int x = 1; x <= BoardSize && sx == 0; ++x)
         for (int y = 1; y <= BoardSize; ++y)

@@ -8,10 +8,10 @@
 
 namespace go {
 
-struct Game;
+struct AnalysisEngine;
 
-void CountNeighbours(Game& g);
-void BuildUnits(Game& g, Colour c);
-void UnitLibertyList(Game& g, int16_t number, int16_t& count, PointList& list);
+void CountNeighbours(AnalysisEngine& g);
+void BuildUnits(AnalysisEngine& g, Colour c);
+void UnitLibertyList(AnalysisEngine& g, int16_t number, int16_t& count, PointList& list);
 
 } // namespace go

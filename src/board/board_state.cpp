@@ -43,6 +43,25 @@ void UnpackPoint(const PackedPoint& p, int16_t& x, int16_t& y) {
     y = UnpackLetter(p.Y);
 }
 
+// The point of a move record, (0, 0) for a pass (column "X").
+Point MovePoint(const MoveRec& m) {
+    if (m.ColCh == 'X') return Point{};
+    Point p{1, m.Row};
+    for (int i = 1; i <= BoardSize; ++i)
+        if (ColLetters[i] == m.ColCh || ColLettersLow[i] == m.ColCh) {
+            p.X = static_cast<int16_t>(i);
+            break;
+        }
+    return p;
+}
+
+// The column letter and the row of a packed point, as "C 4".
+std::string PointText(const PackedPoint& p) {
+    int16_t x, y;
+    UnpackPoint(p, x, y);
+    return std::string(1, ColLetters[x]) + RightAlign(y, 2);
+}
+
 void PackRec(const PointRec& p, PackedPoint& pp) {
     PackPoint(p.X, p.Y, pp);
 }

@@ -77,6 +77,11 @@ struct PointRec {
     int16_t Num = 0;
 };
 
+// Stones, liberties or neighbours of one chain: entries 1..count.
+constexpr int MaxChainPoints = 362; // stones or liberties of one chain
+using PointList = std::array<PointRec, MaxChainPoints + 1>;
+using UnitList = std::array<int16_t, MaxChainPoints + 1>;
+
 // Two letters of PackLetters, "x" for 0.
 struct PackedPoint {
     char X = 'x';
@@ -163,6 +168,8 @@ void ClampToBoard(int16_t& x, int16_t& y);
 void PackPoint(int x, int y, PackedPoint& p);
 PackedPoint Pack(int x, int y);
 void UnpackPoint(const PackedPoint& p, int16_t& x, int16_t& y);
+// The column letter and the row of a packed point, as "C 4".
+std::string PointText(const PackedPoint& p);
 void PackRec(const PointRec& p, PackedPoint& pp);
 void UnpackToRec(const PackedPoint& pp, PointRec& p);
 void UnpackToRec(const PackedPoint& pp, Point& p);
@@ -178,6 +185,9 @@ int ColumnIndexOf(char ch);
 
 void MakeMoveRec(const BoardState& b, int x, int y, int colour, MoveRec& r);
 void ReadMoveRec(BoardState& b, const MoveRec& r, int16_t& x, int16_t& y, Colour& colour);
+// The point of a move record: a column letter in either case (column 1 for
+// any other letter) and its row; (0, 0) for a pass (column "X").
+Point MovePoint(const MoveRec& m);
 void RecordMove(BoardState& b, int x, int y, char c);
 // Hands the move to the other side after a move by mover: the side to move,
 // the opponent and the other side's move number.

@@ -4,35 +4,20 @@
 #include <algorithm>
 #include <string>
 
-#include "display/keys.h"
-#include "shell/game.h"
+#include "board/board_engine.h"
 
 namespace go {
 
 namespace {
 
-// Shows the occupied trace (title line, then the point and amount), pauses
-// and blanks both lines again; the title line is blanked over its whole
-// length, so the longer Bump_temp title leaves nothing behind.
-void OccupiedTrace(Game& g, const std::string& title, int x, int y, int16_t num) {
-    TextScreen& s = g.scr();
-    s.GotoXY(1, 2);
-    s.WriteLn(title);
-    s.Write("x y num" + RightAlign(x, 3) + RightAlign(y, 3) + RightAlign(num, 3) + "    ");
-    Wait(g, g.LastKey);
-    s.GotoXY(1, 2);
-    s.WriteLn(std::string(std::max<size_t>(18, title.size()), ' '));
-    s.Write(std::string(17, ' '));
-}
-
 // Adds num to merit at (x, y) unless pos holds a stone there; a point off
 // the board has no merit entry and gains nothing.
-void AddMerit(Game& g, const char* title, int num, int x, int y, const BoardMap& pos,
+void AddMerit(BoardEngine& g, const char* title, int num, int x, int y, const BoardMap& pos,
               IntMap& merit) {
     if (!OnBoard(x, y)) return;
     const int16_t n = static_cast<int16_t>(num);
     if (pos(x, y) != Empty) {
-        if (g.DebugOn) OccupiedTrace(g, title, x, y, n);
+        if (g.DebugOn) g.trace().BumpOnStone(title, x, y, n);
         return;
     }
     // The sum wraps in 16-bit two's complement.
@@ -43,17 +28,17 @@ void AddMerit(Game& g, const char* title, int num, int x, int y, const BoardMap&
 } // namespace
 
 // Adds num to merit at (x, y) unless the point holds a stone on the board.
-void Bump(Game& g, int num, int x, int y, IntMap& merit) {
+void Bump(BoardEngine& g, int num, int x, int y, IntMap& merit) {
     AddMerit(g, "Bump. Occupied.   ", num, x, y, g.b.BanMap, merit);
 }
 
 // Adds num to merit at (x, y) unless the point holds a stone in pos.
-void Bump_temp(Game& g, int num, int x, int y, const BoardMap& pos, IntMap& merit) {
+void Bump_temp(BoardEngine& g, int num, int x, int y, const BoardMap& pos, IntMap& merit) {
     AddMerit(g, "Bump_temp. Occupied. ", num, x, y, pos, merit);
 }
 
 // Bumps the point named by a packed point (NoPoint gains nothing).
-void BumpPacked(Game& g, int num, const PackedPoint& p, IntMap& merit) {
+void BumpPacked(BoardEngine& g, int num, const PackedPoint& p, IntMap& merit) {
     int16_t x = 0, y = 0;
     UnpackPoint(p, x, y);
     Bump(g, num, x, y, merit);
@@ -61,7 +46,7 @@ void BumpPacked(Game& g, int num, const PackedPoint& p, IntMap& merit) {
 
 // Bumps the point of a point record through its packed form; a point that
 // has no packed form gains nothing.
-void BumpRec(Game& g, int num, const PointRec& p, IntMap& merit) {
+void BumpRec(BoardEngine& g, int num, const PointRec& p, IntMap& merit) {
     if (p.X < 0 || p.X > BoardSize || p.Y < 0 || p.Y > BoardSize) return;
     PackedPoint pp;
     PackRec(p, pp);

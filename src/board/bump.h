@@ -8,11 +8,11 @@
 
 namespace go {
 
-struct Game;
+struct BoardEngine;
 
-void Bump(Game& g, int num, int x, int y, IntMap& merit);
-void Bump_temp(Game& g, int num, int x, int y, const BoardMap& pos, IntMap& merit);
-void BumpPacked(Game& g, int num, const PackedPoint& p, IntMap& merit);
-void BumpRec(Game& g, int num, const PointRec& p, IntMap& merit);
+void Bump(BoardEngine& g, int num, int x, int y, IntMap& merit);
+void Bump_temp(BoardEngine& g, int num, int x, int y, const BoardMap& pos, IntMap& merit);
+void BumpPacked(BoardEngine& g, int num, const PackedPoint& p, IntMap& merit);
+void BumpRec(BoardEngine& g, int num, const PointRec& p, IntMap& merit);
 
 } // namespace go

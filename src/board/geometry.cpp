@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "display/keys.h"
-#include "shell/game.h"
+#include "board/board_engine.h"
 
 namespace go {
 
@@ -24,31 +23,6 @@ int16_t UnpackLetter(char c) {
     if (c == 'x') return 0;
     if (c >= 'a' && c <= 's') return static_cast<int16_t>(c - 'a' + 1);
     return BoardSize;
-}
-
-// Shows the awry trace of Calc_line and waits for the Enter key.
-void CalcLineAwry(Game& g, int x, int y, const PackedPoint& from, const PackedPoint& to, int len,
-                  int i) {
-    TextScreen& s = g.scr();
-    s.GotoXY(1, 5);
-    s.WriteLn("Calc_line awry" + RightAlign(x, 3) + " " + RightAlign(y, 3));
-    s.WriteLn("From " + from.Str() + " to " + to.Str());
-    s.WriteLn("L " + RightAlign(len, 3) + "  I " + RightAlign(i, 3));
-    g.plat.ReadLine();
-}
-
-// Shows the trace of a stone whose unit number is in no unit table.
-void FindPosMissing(Game& g, int x, int y, PosState state, int16_t u) {
-    TextScreen& s = g.scr();
-    s.GotoXY(1, 2);
-    s.WriteLn("FindPos. Cant get here");
-    s.WriteLn(std::string("Position ") + ColLetters[x] + RightAlign(y, 3));
-    s.WriteLn(state == Black ? "PosState is Black  " : "PosState is White  ");
-    s.WriteLn("Unit number " + RightAlign(u, 3));
-    Wait(g, g.LastKey);
-    Wait(g, g.LastKey);
-    s.GotoXY(1, 2);
-    for (int i = 0; i < 4; ++i) s.WriteLn(std::string(22, ' '));
 }
 
 } // namespace
@@ -105,7 +79,7 @@ void EdgePoint(int n, PackedPoint& p) {
 
 // Walks the straight line from one point to the other, storing the points
 // between them; true when it is at most 10 long and they are empty in map.
-bool Calc_line(Game& g, const PackedPoint& from, const PackedPoint& to, const BoardMap& map,
+bool Calc_line(BoardEngine& g, const PackedPoint& from, const PackedPoint& to, const BoardMap& map,
                LineRec& line) {
     bool result = true;
     line.Owner = 0;
@@ -140,34 +114,17 @@ bool Calc_line(Game& g, const PackedPoint& from, const PackedPoint& to, const Bo
             else
                 py = y;
         }
-        if (x > BoardSize || y > BoardSize) CalcLineAwry(g, x, y, from, to, line.Len, i);
+        if (x > BoardSize || y > BoardSize)
+            g.trace().Consistency("Calc_line awry" + RightAlign(x, 3) + " " + RightAlign(y, 3) +
+                                      "\nFrom " + from.Str() + " to " + to.Str() + "\nL " +
+                                      RightAlign(line.Len, 3) + "  I " + RightAlign(i, 3) + "\n",
+                                  5);
         // A point off the letter range has no packed form: it is not stored.
         if (!Packable(x) || !Packable(y)) continue;
         PackPoint(x, y, line.Points[i]);
         if (map(x, y) != Empty) result = false;
     }
     return result;
-}
-
-// Gives the state of a point and, for a stone, the group of its unit.
-void FindPos(Game& g, const PackedPoint& p, PosState& state, int16_t& groupNum) {
-    int16_t x = 0, y = 0;
-    UnpackPoint(p, x, y);
-    state = g.b.BanMap(x, y);
-    groupNum = 0;
-    if (state == Empty || !OnBoard(x, y)) return;
-    const int16_t u = g.b.UnitMap(x, y);
-    const AnalysisState& an = g.an;
-    const UnitTable& units = state == Black ? an.BlackUnits : an.WhiteUnits;
-    const int count =
-        std::min<int>(state == Black ? an.BlackUnitCount : an.WhiteUnitCount, MaxUnits);
-    for (int i = 1; i <= count; ++i) {
-        if (units[i].Number == u) {
-            groupNum = units[i].GrpNum;
-            return;
-        }
-    }
-    FindPosMissing(g, x, y, state, u);
 }
 
 // Counts the stones of each colour in a rectangle of map, clamped to the board.

@@ -5,10 +5,7 @@
 #include <array>
 #include <string>
 
-#include "display/board_draw.h"
-#include "display/debug_displays.h"
-#include "display/keys.h"
-#include "shell/game.h"
+#include "board/board_engine.h"
 
 namespace go {
 
@@ -33,7 +30,7 @@ void PutPoint(PointList& list, int count, int x, int y, int16_t num) {
 }
 
 // Fills the chain of colour c that contains (x, y), numbering every entry u.
-void FillChain(const Game& g, int x, int y, Colour c, int16_t u, int16_t& stoneCount,
+void FillChain(const BoardEngine& g, int x, int y, Colour c, int16_t u, int16_t& stoneCount,
                PointList& stones, int16_t& libCount, PointList& libs, int16_t& nbrCount,
                UnitList& nbrs) {
     BoardMap work = g.b.BanMap;
@@ -102,19 +99,9 @@ int LastMoveRun(const BoardState& b) {
     return k;
 }
 
-// Writes a trace line by line from column 1 of row 4, then pauses.
-void Trace(Game& g, const std::string& l1, const std::string& l2, const std::string& l3) {
-    g.scr().GotoXY(1, 4);
-    g.scr().WriteLn(l1);
-    g.scr().WriteLn(l2);
-    g.scr().Write(l3);
-    char ch = ' ';
-    Wait(g, ch);
-}
-
 // Counts the stones a move of the side to move at (x, y) would capture; lone
 // is the stone when they are exactly one stone standing alone in atari.
-int CaptureSize(Game& g, int x, int y, Point& lone) {
+int CaptureSize(BoardEngine& g, int x, int y, Point& lone) {
     BoardMap seen{};
     int total = 0;
     lone = Point{};
@@ -150,25 +137,26 @@ void AddCapture(BoardState& b, int16_t move, const PackedPoint& pos) {
 }
 
 // Decides whether the side to move may play at (x, y), with the debug traces.
-bool LegalMove(Game& g, int x, int y) {
+bool LegalMove(BoardEngine& g, int x, int y) {
     if (!OnBoard(x, y)) {
         if (g.DebugOn) {
             const std::string letter =
                 (x >= 0 && x <= BoardSize) ? std::string(1, ColLetters[x]) : "?";
-            Trace(g, "Illegal:  ", " Out of bounds.",
-                  "Loc: " + std::string(2, ' ') + letter + RightAlign(y, 3));
+            g.trace().IllegalMove("Illegal:  ", " Out of bounds.",
+                                  "Loc: " + std::string(2, ' ') + letter + RightAlign(y, 3));
         }
         return false;
     }
     if (g.b.BanMap(x, y) != Empty) {
         if (g.DebugOn)
-            Trace(g, "Illegally:", "Already occupied.",
-                  "Loc: " + RightAlign(x, 3) + RightAlign(y, 3));
+            g.trace().IllegalMove("Illegally:", "Already occupied.",
+                                  "Loc: " + RightAlign(x, 3) + RightAlign(y, 3));
         return false;
     }
     if (IsKo(g, x, y)) {
         if (g.DebugOn)
-            Trace(g, "Illegally:", "KO case.     ", "Loc: " + RightAlign(x, 3) + RightAlign(y, 3));
+            g.trace().IllegalMove("Illegally:", "KO case.     ",
+                                  "Loc: " + RightAlign(x, 3) + RightAlign(y, 3));
         return false;
     }
     for (int d = 0; d < 4; ++d) {
@@ -186,7 +174,7 @@ bool LegalMove(Game& g, int x, int y) {
 // Decides whether a move at (x, y) would retake a ko at once: the last move
 // captured one stone there, and the move would capture exactly one stone, the
 // lone stone that made that capture, with that point as its only liberty.
-bool IsKo(Game& g, int x, int y) {
+bool IsKo(BoardEngine& g, int x, int y) {
     if (!OnBoard(x, y) || LastMoveRun(g.b) != 1) return false;
     if (!(g.b.Captures[g.b.CapCount].Pos == Pack(x, y))) return false;
     Point lone;
@@ -204,14 +192,14 @@ bool IsKo(Game& g, int x, int y) {
 }
 
 // Puts a stone of the side to move at (x, y); a pass (x = 0) does nothing.
-void PlaceStone(Game& g, int x, int y) {
+void PlaceStone(BoardEngine& g, int x, int y) {
     if (x == 0) return;
     g.b.BanMap(x, y) = g.b.SideToMove;
 }
 
 // Takes off the opponent chains left without liberties by the stone at
 // (x, y), recording each stone in the capture ring under MoveNum.
-void RemoveCaptures(Game& g, int x, int y, bool show) {
+void RemoveCaptures(BoardEngine& g, int x, int y, bool show) {
     if (!OnBoard(x, y)) return;
     for (int d = 0; d < 4; ++d) {
         const int nx = x + DirX[d];
@@ -229,19 +217,19 @@ void RemoveCaptures(Game& g, int x, int y, bool show) {
             const int sy = stones[i].Y;
             g.b.BanMap(sx, sy) = Empty;
             AddCapture(g.b, g.b.MoveNum, Pack(sx, sy));
-            if (show && OnBoard(sx, sy)) DrawPoint(g, sx, sy, false);
+            if (show && OnBoard(sx, sy)) g.trace().PointChanged(sx, sy);
         }
         if (g.b.Opponent == Black)
             g.b.CapByWhite = static_cast<int16_t>(g.b.CapByWhite + sc);
         else
             g.b.CapByBlack = static_cast<int16_t>(g.b.CapByBlack + sc);
     }
-    if (g.DebugOn) ShowCaptures(g);
+    if (g.DebugOn) g.trace().ShowCaptures();
 }
 
 // Puts back the stones captured by move MoveNum, in the colour of the side to
 // move, following the ring round from 1 to 100 when the move's entries wrap.
-void RestoreCaptures(Game& g) {
+void RestoreCaptures(BoardEngine& g) {
     BoardState& b = g.b;
     const int k = LastMoveRun(b);
     if (k == 0) return;
@@ -251,7 +239,7 @@ void RestoreCaptures(Game& g) {
         UnpackPoint(b.Captures[n].Pos, x, y);
         if (OnBoard(x, y)) {
             b.BanMap(x, y) = b.SideToMove;
-            DrawPoint(g, x, y, false);
+            g.trace().PointChanged(x, y);
         }
         if (b.SideToMove == Black)
             b.CapByWhite = static_cast<int16_t>(b.CapByWhite - 1);
@@ -269,8 +257,8 @@ void RestoreCaptures(Game& g) {
 }
 
 // Finds the stones, liberties and enemy unit numbers of the chain at p.
-void GetUnit(Game& g, const PointRec& p, int16_t& stoneCount, PointList& stones, int16_t& libCount,
-             PointList& libs, int16_t& nbrCount, UnitList& nbrs) {
+void GetUnit(BoardEngine& g, const PointRec& p, int16_t& stoneCount, PointList& stones,
+             int16_t& libCount, PointList& libs, int16_t& nbrCount, UnitList& nbrs) {
     const int x = p.X;
     const int y = p.Y;
     stoneCount = 0;
@@ -282,8 +270,8 @@ void GetUnit(Game& g, const PointRec& p, int16_t& stoneCount, PointList& stones,
 }
 
 // Finds the same lists for the unit numbered u, from its first point.
-void GetUnitByNum(Game& g, int16_t u, int16_t& stoneCount, PointList& stones, int16_t& libCount,
-                  PointList& libs, int16_t& nbrCount, UnitList& nbrs) {
+void GetUnitByNum(BoardEngine& g, int16_t u, int16_t& stoneCount, PointList& stones,
+                  int16_t& libCount, PointList& libs, int16_t& nbrCount, UnitList& nbrs) {
     for (int x = 1; x <= BoardSize; ++x) {
         for (int y = 1; y <= BoardSize; ++y) {
             if (g.b.UnitMap(x, y) != u) continue;

@@ -9,21 +9,21 @@
 
 namespace go {
 
-struct Game;
+struct BoardEngine;
 
-bool LegalMove(Game& g, int x, int y);
-bool IsKo(Game& g, int x, int y);
-void PlaceStone(Game& g, int x, int y);
-void RemoveCaptures(Game& g, int x, int y, bool show);
-void RestoreCaptures(Game& g);
+bool LegalMove(BoardEngine& g, int x, int y);
+bool IsKo(BoardEngine& g, int x, int y);
+void PlaceStone(BoardEngine& g, int x, int y);
+void RemoveCaptures(BoardEngine& g, int x, int y, bool show);
+void RestoreCaptures(BoardEngine& g);
 
 // The flood fill of the chain at p: its stones (from p, in discovery order),
 // distinct liberties and the distinct numbers of enemy units touching it.
-void GetUnit(Game& g, const PointRec& p, int16_t& stoneCount, PointList& stones, int16_t& libCount,
-             PointList& libs, int16_t& nbrCount, UnitList& nbrs);
+void GetUnit(BoardEngine& g, const PointRec& p, int16_t& stoneCount, PointList& stones,
+             int16_t& libCount, PointList& libs, int16_t& nbrCount, UnitList& nbrs);
 // The same from the first point (X outer, Y inner) whose UnitMap holds u.
-void GetUnitByNum(Game& g, int16_t u, int16_t& stoneCount, PointList& stones, int16_t& libCount,
-                  PointList& libs, int16_t& nbrCount, UnitList& nbrs);
+void GetUnitByNum(BoardEngine& g, int16_t u, int16_t& stoneCount, PointList& stones,
+                  int16_t& libCount, PointList& libs, int16_t& nbrCount, UnitList& nbrs);
 int CountLiberties(int x, int y, BoardMap map);
 bool InList(int v, const UnitList& list, int count);
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "shell/game.h"
+#include "display/game.h"
 
 namespace go {
 
@@ -87,13 +87,6 @@ void DrawBoard(Game& g) {
     DrawCoordinates(g);
 }
 
-// Returns the column letter and the row in two characters: "Q16", "D 4".
-std::string PointText(const PackedPoint& p) {
-    int16_t x, y;
-    DecodePoint(p, x, y);
-    return std::string(1, ColLetters[x]) + RightAlign(y, 2);
-}
-
 // Brackets the point with ">" and "<".
 void ShowCursor(Game& g, int x, int y) {
     TextScreen& s = g.scr();
@@ -124,13 +117,7 @@ void ClearRegion(Game& g, int x1, int y1, int x2, int y2) {
 // Writes a time as [hh:]mm:ss with blanks for leading zeros; the minutes
 // always start at x + 3.
 void ClearLines(Game& g, int y1, int y2) {
-    if (y1 > y2) std::swap(y1, y2);
-    TextScreen& s = g.scr();
-    for (int y = y1; y <= y2; ++y) {
-        s.GotoXY(1, y);
-        s.ClrEol();
-    }
-    s.GotoXY(1, y1);
+    g.scr().ClearLines(y1, y2);
 }
 
 void ShowTime(Game& g, const TimeRec& t, int x, int y) {

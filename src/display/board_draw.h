@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/board_state.h"
-#include "shell/shell_state.h"
+#include "records/session_state.h"
 
 namespace go {
 
@@ -37,7 +37,6 @@ void DrawPackedPoint(Game& g, const PackedPoint& p, bool highlight);
 void DrawCoordinates(Game& g);
 void DrawBoard(Game& g);
 void DecodePoint(const PackedPoint& p, int16_t& x, int16_t& y);
-std::string PointText(const PackedPoint& p);
 void ShowCursor(Game& g, int x, int y);
 void WriteAtPoint(Game& g, int x, int y, const std::string& s);
 void ClearRegion(Game& g, int x1, int y1, int x2, int y2);

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "display/board_draw.h"
+#include "display/game.h"
 #include "display/keys.h"
 #include "display/overlays.h"
 #include "platform/text_file.h"
 #include "records/game_log.h"
-#include "shell/game.h"
 
 namespace go {
 

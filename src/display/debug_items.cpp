@@ -4,10 +4,10 @@
 #include "display/board_draw.h"
 #include "display/debug_displays.h"
 #include "display/debug_menu.h"
+#include "display/game.h"
 #include "display/keys.h"
 #include "display/overlays.h"
 #include "display/status_panel.h"
-#include "shell/game.h"
 
 namespace go {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "display/game.h"
 #include "display/keys.h"
 #include "records/file_report.h"
-#include "shell/game.h"
 
 namespace go {
 

@@ -2,7 +2,7 @@
 #include "display/keys.h"
 
 #include "display/debug_menu.h"
-#include "shell/game.h"
+#include "display/game.h"
 
 namespace go {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "display/board_draw.h"
+#include "display/game.h"
 #include "display/keys.h"
-#include "shell/game.h"
 
 namespace go {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "display/board_draw.h"
+#include "display/game.h"
 #include "records/record_text.h"
-#include "shell/game.h"
 
 namespace go {
 
@@ -19,7 +19,7 @@ static std::string MoveListText(const BoardState& b, int i) {
 }
 
 // Returns the value of the header field with the given key, empty when none.
-static std::string HeaderValue(const ShellState& sh, char key) {
+static std::string HeaderValue(const SessionState& sh, char key) {
     for (int i = 1; i <= HeaderFieldCount; ++i)
         if (sh.GameHeader[i].Key == key) return sh.GameHeader[i].Value;
     return "";

@@ -2,16 +2,13 @@
 // one stored line like a move line of a game record.
 #include "movegen/joseki_library.h"
 
+#include "board/move_line.h"
+#include "movegen/engine.h"
 #include "platform/text_file.h"
-#include "records/game_log.h"
-#include "records/record_file.h"
-#include "shell/game.h"
 
 namespace go {
 
 namespace {
-constexpr int MissingMessageX = 30, MissingMessageY = 24;
-constexpr int MissingMessageMs = 3000;
 constexpr size_t DecodedLineLength = 80;
 constexpr char EndOfText = '\x1a'; // Ctrl-Z ends the text of a file
 } // namespace
@@ -24,32 +21,23 @@ static void DecodeJosekiLine(const std::string& line, JosekiMove& m) {
     if (m.Rec.ColCh == 'x') m.X = 0;
 }
 
-// Reads JOSEKI.JOS into the library, replacing any library read before.
-void LoadJoseki(Game& g) {
-    TextScreen& s = g.scr();
+// Reads the library file at path into the library, replacing any library
+// read before; false, with the library empty, when the file cannot be opened.
+bool ReadJosekiLibrary(Engine& g, const std::string& path) {
     JosekiLibrary& lib = g.mv.Joseki;
-    s.GotoXY(1, 1);
-    s.WriteLn("Loading Joseki file");
     lib.JosekiLines.assign(1, std::string());
     lib.Decoded.assign(1, JosekiMove{});
     lib.JosekiCount = 0;
     TextFile f;
-    if (!f.Reset(g.plat.DataFilePath(JosekiFileName))) {
-        s.GotoXY(MissingMessageX, MissingMessageY);
-        s.Write("Can not find JOSEKI file");
-        g.plat.Delay(MissingMessageMs);
-        s.GotoXY(MissingMessageX, MissingMessageY);
-        s.Write(std::string(24, ' '));
-        return;
-    }
+    if (!f.Reset(path)) return false;
     while (!f.Eof()) {
         std::string line = f.ReadLine(JosekiLineLength);
         const size_t end = line.find(EndOfText);
         if (end == 0) break;
         if (lib.JosekiCount >= MaxJosekiLines) {
-            LogLine(g, "LoadJoseki: JOSEKI.JOS has more than " + std::to_string(MaxJosekiLines) +
-                           " lines; the lines past " + std::to_string(MaxJosekiLines) +
-                           " are not read.");
+            g.trace().Log("LoadJoseki: JOSEKI.JOS has more than " + std::to_string(MaxJosekiLines) +
+                          " lines; the lines past " + std::to_string(MaxJosekiLines) +
+                          " are not read.");
             break;
         }
         if (end != std::string::npos) line.resize(end);
@@ -61,18 +49,19 @@ void LoadJoseki(Game& g) {
     lib.Decoded.assign(lib.JosekiLines.size(), JosekiMove{});
     for (size_t n = 1; n < lib.JosekiLines.size(); ++n)
         DecodeJosekiLine(lib.JosekiLines[n], lib.Decoded[n]);
-    g.sh.JosekiLoaded = true;
+    g.op.JosekiLoaded = true;
+    return true;
 }
 
 // Gives stored line n decoded, or nothing past the library.
-const JosekiMove* JosekiMoveAt(const Game& g, int n) {
+const JosekiMove* JosekiMoveAt(const Engine& g, int n) {
     const JosekiLibrary& lib = g.mv.Joseki;
     if (n < 1 || n > lib.JosekiCount || n >= static_cast<int>(lib.Decoded.size())) return nullptr;
     return &lib.Decoded[static_cast<size_t>(n)];
 }
 
 // Gives stored line n as a move line; x = 0 past the end of the library.
-void ReadJosekiLine(const Game& g, int n, MoveRec& r, int16_t& x, int16_t& y,
+void ReadJosekiLine(const Engine& g, int n, MoveRec& r, int16_t& x, int16_t& y,
                     std::string& comment) {
     const JosekiMove* m = JosekiMoveAt(g, n);
     if (m == nullptr) {

@@ -11,20 +11,21 @@
 
 namespace go {
 
-struct Game;
+struct Engine;
 
 constexpr const char* JosekiFileName = "JOSEKI.JOS";
 // A stored line keeps at most this many characters; the rest is skipped.
 constexpr size_t JosekiLineLength = 255;
 
-// Reads JOSEKI.JOS (the current directory first, then beside the program)
-// into g.mv.Joseki; lines past MaxJosekiLines are not stored.
-void LoadJoseki(Game& g);
+// Reads the library file at path into g.mv.Joseki; lines past
+// MaxJosekiLines are not stored.  False when the file cannot be opened.
+bool ReadJosekiLibrary(Engine& g, const std::string& path);
 // Decodes stored line n; x = 0 is the end signal (past the library, a line
 // whose column letter is "X" or "x", or a line that cannot be read as a move:
 // shorter than 8 characters, or a move number or row not made of digits).
-void ReadJosekiLine(const Game& g, int n, MoveRec& r, int16_t& x, int16_t& y, std::string& comment);
+void ReadJosekiLine(const Engine& g, int n, MoveRec& r, int16_t& x, int16_t& y,
+                    std::string& comment);
 // The same line as decoded at loading; nothing past the library.
-const JosekiMove* JosekiMoveAt(const Game& g, int n);
+const JosekiMove* JosekiMoveAt(const Engine& g, int n);
 
 } // namespace go

@@ -8,9 +8,8 @@
 
 #include "analysis/links.h"
 #include "board/bump.h"
+#include "movegen/engine.h"
 #include "movegen/unit_moves.h"
-#include "records/game_log.h"
-#include "shell/game.h"
 
 namespace go {
 
@@ -32,7 +31,7 @@ bool KindIn(char kind, const char* letters) {
 }
 
 // Returns the point of the last recorded move; false when there is none.
-bool LastRecordedMove(const Game& g, PackedPoint& last) {
+bool LastRecordedMove(const Engine& g, PackedPoint& last) {
     const BoardState& b = g.b;
     if (b.MoveListNext <= 1 || b.MoveListNext > static_cast<int>(b.MoveList.size())) return false;
     last = b.MoveList[b.MoveListNext - 1];
@@ -56,7 +55,7 @@ bool SharedPoint(const LinkRec& mine, const LinkRec& his, PackedPoint& p) {
 
 // Finds the own link with a via on the point of the opponent's last move,
 // from the link table of the previous analysis; Kind "Z" when there is none.
-void FindAttackedLink(Game& g) {
+void FindAttackedLink(Engine& g) {
     PackedPoint last;
     if (!LastRecordedMove(g, last)) return;
     LinkRec& attacked = g.mv.AttackedLink;
@@ -77,24 +76,24 @@ void FindAttackedLink(Game& g) {
 
 // Adds merit at the other via of an own two-via link whose first or second
 // via the opponent has just occupied.
-void DefendLink(Game& g) {
+void DefendLink(Engine& g) {
     PackedPoint last;
     if (!LastRecordedMove(g, last)) return;
     const LinkRec& l = g.mv.AttackedLink;
     if (l.Kind == 'Z' || !KindIn(l.Kind, "BCKN")) return;
     if (last == l.Vias[1]) {
-        if (g.LogOn) LogLine(g, "Defending attacked link. " + l.Vias[1].Str());
+        if (g.LogOn) g.trace().Log("Defending attacked link. " + l.Vias[1].Str());
         BumpPacked(g, DefendMerit, l.Vias[2], g.b.MeritMap);
     }
     if (last == l.Vias[2]) {
-        if (g.LogOn) LogLine(g, "Defending attacked link. " + l.Vias[2].Str());
+        if (g.LogOn) g.trace().Log("Defending attacked link. " + l.Vias[2].Str());
         BumpPacked(g, DefendMerit, l.Vias[1], g.b.MeritMap);
     }
 }
 
 // Adds merit on the contested link pairs, by the kinds of the own link and
 // the opponent's.
-void ContestedLinks(Game& g) {
+void ContestedLinks(Engine& g) {
     const AnalysisState& an = g.an;
     IntMap& merit = g.b.MeritMap;
     const bool black = g.b.SideToMove == Black;
@@ -124,7 +123,7 @@ void ContestedLinks(Game& g) {
 
 // Adds merit on the vias of the opponent's links that have an own stone
 // beside them, more for the looser kinds.
-void AttackLinks(Game& g) {
+void AttackLinks(Engine& g) {
     AnalysisState& an = g.an;
     MoveGenState& mv = g.mv;
     if (an.Game_stage >= AttackStageLimit) return;
@@ -143,8 +142,8 @@ void AttackLinks(Game& g) {
             UnpackPoint(l.Vias[m], x, y);
             if (!OnBoard(x, y) || an.SideToMoveNbrMap(x, y) <= 0) continue;
             if (g.LogOn)
-                LogLine(g,
-                        std::string("Attacking his links at ") + ColLetters[x] + RightAlign(y, 3));
+                g.trace().Log(std::string("Attacking his links at ") + ColLetters[x] +
+                              RightAlign(y, 3));
             if (KindIn(l.Kind, "SON"))
                 BumpPacked(g, AttackMeritHigh, l.Vias[m], g.b.MeritMap);
             else if (KindIn(l.Kind, "KJIHE"))
@@ -155,7 +154,7 @@ void AttackLinks(Game& g) {
 
 // Adds merit on the first via of every own "S" edge link where an own stone
 // would not stand in atari; less once the board has filled.
-void StrengthenLinks(Game& g, LinkTable& links, int16_t& count) {
+void StrengthenLinks(Engine& g, LinkTable& links, int16_t& count) {
     const int amount = g.an.Game_stage > 150 ? StrengthenMerit / 3 : StrengthenMerit;
     if (count <= 1) return;
     const int n = std::min<int>(count, MaxLinks);

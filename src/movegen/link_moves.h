@@ -9,12 +9,12 @@
 
 namespace go {
 
-struct Game;
+struct Engine;
 
-void FindAttackedLink(Game& g);
-void DefendLink(Game& g);
-void ContestedLinks(Game& g);
-void AttackLinks(Game& g);
-void StrengthenLinks(Game& g, LinkTable& links, int16_t& count);
+void FindAttackedLink(Engine& g);
+void DefendLink(Engine& g);
+void ContestedLinks(Engine& g);
+void AttackLinks(Engine& g);
+void StrengthenLinks(Engine& g, LinkTable& links, int16_t& count);
 
 } // namespace go

@@ -9,27 +9,23 @@
 #include "analysis/approaches.h"
 #include "analysis/goenvir.h"
 #include "board/rules.h"
-#include "display/board_draw.h"
-#include "display/debug_displays.h"
-#include "display/keys.h"
-#include "display/overlays.h"
+#include "movegen/engine.h"
 #include "movegen/influence.h"
 #include "movegen/link_moves.h"
+#include "movegen/opening.h"
 #include "movegen/unit_moves.h"
-#include "records/game_log.h"
-#include "shell/game.h"
-#include "shell/stages.h"
 
 namespace go {
 
 namespace {
 constexpr int16_t IllegalMerit = -30000;
 constexpr int CtrlS = 19;
+constexpr int Escape = 27;
 } // namespace
 
 // Gives every point its base merit: 1 on the edge, 6 on lines 2 to 4, 3 in
 // the centre square, 0 where a stone stands.
-void InitMerit(Game& g, IntMap& merit) {
+void InitMerit(Engine& g, IntMap& merit) {
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y) {
             int16_t m = 6;
@@ -41,12 +37,12 @@ void InitMerit(Game& g, IntMap& merit) {
 }
 
 // Keeps the five points of highest merit, each perturbed by a little noise.
-void PickCandidates(Game& g, const IntMap& merit) {
+void PickCandidates(Engine& g, const IntMap& merit) {
     MoveGenState& mv = g.mv;
     for (int k = 1; k <= CandidateCount; ++k) mv.CandScore[k] = 0;
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y) {
-            const int noise = static_cast<int>(std::round(3.0 * g.plat.Random() - 1.0));
+            const int noise = static_cast<int>(std::round(3.0 * g.trace().Random() - 1.0));
             const int16_t v = static_cast<int16_t>(merit(x, y) + noise);
             int slot = 1;
             for (int k = 2; k <= CandidateCount; ++k)
@@ -60,7 +56,7 @@ void PickCandidates(Game& g, const IntMap& merit) {
 }
 
 // Copies the position the look-ahead changes into the snapshot.
-void SavePosition(Game& g) {
+void SavePosition(Engine& g) {
     PositionSnapshot& s = g.mv.Snapshot;
     const BoardState& b = g.b;
     s.BanMap = b.BanMap;
@@ -74,7 +70,7 @@ void SavePosition(Game& g) {
 }
 
 // Puts the snapshot back.
-void RestorePosition(Game& g) {
+void RestorePosition(Engine& g) {
     const PositionSnapshot& s = g.mv.Snapshot;
     BoardState& b = g.b;
     b.BanMap = s.BanMap;
@@ -89,11 +85,11 @@ void RestorePosition(Game& g) {
 
 // Scores the position on the board for side: the influence count (a tenth
 // of it during the opening) and the difference in unit counts.
-int16_t Evaluate(Game& g, Colour side) {
+int16_t Evaluate(Engine& g, Colour side) {
     ComputeInfluence(g.b.BanMap, g.mv.InfluenceMap);
     CountInfluence(g.mv.InfluenceMap, g.mv.NetInfluence);
     int16_t t = side == Black ? g.mv.NetInfluence : static_cast<int16_t>(-g.mv.NetInfluence);
-    if (!g.sh.Sides_done) t = static_cast<int16_t>(t / 10);
+    if (!g.op.Sides_done) t = static_cast<int16_t>(t / 10);
     int16_t u = static_cast<int16_t>(g.an.BlackUnitCount - g.an.WhiteUnitCount);
     if (side == White) u = static_cast<int16_t>(-u);
     return static_cast<int16_t>(u + t);
@@ -101,7 +97,7 @@ int16_t Evaluate(Game& g, Colour side) {
 
 // Tries each candidate on the board and scores the position after it; the
 // keyboard is polled between trials.
-void TryCandidates(Game& g) {
+void TryCandidates(Engine& g) {
     MoveGenState& mv = g.mv;
     const Colour side = g.b.SideToMove;
     mv.CandMerit[0] = Evaluate(g, side);
@@ -115,11 +111,11 @@ void TryCandidates(Game& g) {
         } else {
             mv.CandMerit[k] = IllegalMerit;
         }
-        if (!g.plat.KeyPressed()) continue;
-        const int ch = g.plat.ReadKey();
+        const int ch = g.trace().PollKey();
+        if (ch < 0) continue;
         if (ch == 'd' || ch == 'D') g.DebugOn = !g.DebugOn;
-        if (ch == CtrlS) g.plat.ReadLine();
-        if (ch == key::Escape) {
+        if (ch == CtrlS) g.trace().HoldKeys();
+        if (ch == Escape) {
             // The untried candidates keep merit 0, but one that could not be
             // played must never win the choice.
             for (int j = k + 1; j <= CandidateCount; ++j) {
@@ -133,7 +129,7 @@ void TryCandidates(Game& g) {
 
 // Gives the slot of the candidate whose merit is strictly above passing and
 // every lower slot; 0 (passing) when none is.
-int BestCandidate(const Game& g) {
+int BestCandidate(const Engine& g) {
     int best = 0;
     int16_t bestMerit = g.mv.CandMerit[0];
     for (int k = 1; k <= CandidateCount; ++k)
@@ -145,37 +141,37 @@ int BestCandidate(const Game& g) {
 }
 
 // Runs the analysis and the move generators, in their fixed order.
-static void RunGenerators(Game& g) {
+static void RunGenerators(Engine& g) {
     AnalysisState& an = g.an;
     BoardState& b = g.b;
-    ShowProgress(g, "Environ ");
+    g.trace().Progress("Environ ");
     GoEnvir(g);
-    ShowProgress(g, "Analyze ");
+    g.trace().Progress("Analyze ");
     Analyze(g);
-    ShowProgress(g, "        ");
+    g.trace().Progress("        ");
     if (g.DebugOn) {
         for (int x = 1; x <= BoardSize; ++x)
             for (int y = 1; y <= BoardSize; ++y) {
                 const PointRec p{static_cast<int16_t>(x), static_cast<int16_t>(y), 0};
-                if (b.BanMap(x, y) == Empty && SelfAtari(g, p)) MarkRec(g, p, " S ", 4);
+                if (b.BanMap(x, y) == Empty && SelfAtari(g, p)) g.trace().MarkPoint(x, y, " S ", 4);
             }
-        Wait(g, g.LastKey);
+        g.trace().Pause();
     }
-    ShowProgress(g, "Suicide?");
+    g.trace().Progress("Suicide?");
     CheckSuicide(g, g.mv.LastX, g.mv.LastY);
-    ShowProgress(g, "Def link");
+    g.trace().Progress("Def link");
     if (b.MoveListNext > 1) DefendLink(g);
-    ShowProgress(g, "Att link");
+    g.trace().Progress("Att link");
     ContestedLinks(g);
     if (an.Game_stage < 150) AttackLinks(g);
-    ShowProgress(g, "Att unts");
+    g.trace().Progress("Att unts");
     AttackWeakUnits(g, b.MeritMap);
-    ShowProgress(g, "Defend  ");
+    g.trace().Progress("Defend  ");
     Three_in_row(g);
     DefendUnits(g, b.MeritMap);
-    ShowProgress(g, "Infl    ");
+    g.trace().Progress("Infl    ");
     if (an.Game_stage > 50) BoostInfluence(g, b.MeritMap);
-    ShowProgress(g, "Str link");
+    g.trace().Progress("Str link");
     if (b.SideToMove == Black)
         StrengthenLinks(g, an.BlackLinks, an.BlackLinkCount);
     else
@@ -184,27 +180,20 @@ static void RunGenerators(Game& g) {
 
 // One half or the whole of a machine move: 2 asks for the opening step
 // first, 1 reports the point chosen in LastMove.
-void MachineMove(Game& g, int16_t& choiceCode) {
-    TextScreen& s = g.scr();
+void MachineMove(Engine& g, int16_t& choiceCode) {
     BoardState& b = g.b;
-    ShellState& sh = g.sh;
+    OpeningState& op = g.op;
     MoveGenState& mv = g.mv;
-    s.GotoXY(1, 1);
-    s.WriteLn(b.SideToMove == Black ? "Black Machine move        " : "White Machine move        ");
-    if (g.DebugOn) {
-        ClearRegion(g, 1, 2, 19, 16);
-        s.WriteLn(std::string("Beginning: ") + (sh.Beginning ? "TRUE" : "FALSE"));
-        s.WriteLn(std::string("Sides_done: ") + (sh.Sides_done ? "TRUE" : "FALSE"));
-    }
-    if (sh.Beginning) {
-        sh.Beginning = false;
+    g.trace().MachineMoveBegins(op.Beginning, op.Sides_done);
+    if (op.Beginning) {
+        op.Beginning = false;
     } else {
         SavePosition(g);
         ReadMoveRec(b, b.LastMove, mv.LastX, mv.LastY, mv.LastColour);
         if (b.MoveListNext > 1) FindAttackedLink(g);
         InitMerit(g, b.MeritMap);
-        if (!sh.Sides_done) {
-            sh.Beginning = true;
+        if (!op.Sides_done) {
+            op.Beginning = true;
             choiceCode = 2;
             return;
         }
@@ -212,39 +201,37 @@ void MachineMove(Game& g, int16_t& choiceCode) {
 
     RunGenerators(g);
 
-    ShowProgress(g, "Move    ");
+    g.trace().Progress("Move    ");
     for (int k = 0; k <= CandidateCount; ++k)
         mv.CandX[k] = mv.CandY[k] = mv.CandScore[k] = mv.CandMerit[k] = 0;
     PickCandidates(g, b.MeritMap);
     TryCandidates(g);
-    if (g.DebugOn) {
-        ShowMeritMatrix(g, mv.CandX, mv.CandY, mv.CandScore, mv.CandMerit);
-        DrawMeritBoard(g, b.MeritMap, "Making move             ");
-    }
+    if (g.DebugOn) g.trace().ShowMerits();
 
     const int best = BestCandidate(g);
     if (g.LogOn)
-        LogLine(g, " Pass merit: " + std::to_string(mv.CandMerit[0]) +
-                       "   Move merit: " + std::to_string(mv.CandMerit[best]));
+        g.trace().Log(" Pass merit: " + std::to_string(mv.CandMerit[0]) +
+                      "   Move merit: " + std::to_string(mv.CandMerit[best]));
     MakeMoveRec(b, mv.CandX[best], mv.CandY[best], mv.LastColour, b.LastMove);
 
-    ShowProgress(g, "Tidy up ");
+    g.trace().Progress("Tidy up ");
     RestorePosition(g);
     ComputeInfluence(b.BanMap, mv.InfluenceMap);
     CountInfluence(mv.InfluenceMap, mv.NetInfluence);
-    ShowProgress(g, "        ");
+    g.trace().Progress("        ");
     choiceCode = 1;
 }
 
 // Runs the two calls of a machine move around the opening step, as the main
 // cycle does.
-void ChooseMachineMove(Game& g) {
+Point ChooseMachineMove(Engine& g) {
     int16_t code = 0;
     MachineMove(g, code);
     if (code == 2) {
         OpeningStep(g, code);
         MachineMove(g, code);
     }
+    return MovePoint(g.b.LastMove);
 }
 
 } // namespace go

@@ -1,6 +1,6 @@
-// State of the move selection: the influence map, the stacks, the scratch
+// State of the move selection: the influence map, the scratch
 // copies of the unit and link lookups, the machine move's candidates and
-// snapshot, the opening's corner records and the joseki library.
+// snapshot and the joseki library.
 #pragma once
 
 #include <array>
@@ -12,14 +12,6 @@
 #include "board/board_state.h"
 
 namespace go {
-
-constexpr int StackSize = 100;
-// Element 0 holds the count; entries 1..count, the top at count.
-using IntStack = std::array<int16_t, StackSize + 1>;
-// Room for every point of the board, so that a flood fill over a large area
-// never drops a point.  Element 0 is the header: X the peak, Y the count.
-constexpr int PointStackSize = BoardSize * BoardSize;
-using PointStack = std::array<PointRec, PointStackSize + 1>;
 
 // The five candidates of the look-ahead (entries 1..5; entry 0 is passing).
 constexpr int CandidateCount = 5;
@@ -36,27 +28,6 @@ struct PositionSnapshot {
     int16_t CapCount = 0;
     std::array<CaptureRec, CaptureRingSize + 1> Captures{};
 };
-
-// The joseki state of one corner.
-struct CornerRec {
-    uint8_t FirstColour = 0; // 0: the matched joseki starts with Black, 1: White
-    bool Oriented = false;
-    bool Transposed = false;
-    int16_t Corner = 0;
-    int16_t MatchLine = 0;
-    int16_t MatchDepth = 0;
-};
-
-// One empty stretch along a third line.
-struct SpaceRec {
-    char Kind = 'C';
-    int16_t X1 = 0, Y1 = 0;
-    int16_t StartValue = 0;
-    int16_t Length = 0;
-    int16_t EndValue = 0;
-    int16_t X2 = 0, Y2 = 0;
-};
-constexpr int MaxSpaces = 40;
 
 // The joseki library in memory: line i of JOSEKI.JOS at JosekiLines[i].
 constexpr int MaxJosekiLines = 2000;
@@ -87,12 +58,6 @@ struct MoveGenState {
     Colour LastColour = 0;
     PositionSnapshot Snapshot;
     LinkRec AttackedLink{};
-
-    // The opening.
-    std::array<std::string, 5> CornerNames{}; // entries 1..4
-    std::array<CornerRec, 5> CornerRecs{};    // entries 1..4
-    CornerRec BestMatch{};
-    std::array<SpaceRec, MaxSpaces + 1> Spaces{}; // entries 1..count
 
     JosekiLibrary Joseki;
 };

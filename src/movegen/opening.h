@@ -8,10 +8,11 @@
 
 #include "board/board_state.h"
 #include "movegen/movegen_state.h"
+#include "movegen/opening_state.h"
 
 namespace go {
 
-struct Game;
+struct Engine;
 
 // Continuation lines of a joseki line: entries 1..count, element 0 the count.
 constexpr int MaxJosekiChildren = 20;
@@ -25,15 +26,18 @@ void ToCornerFrame(int c, const BoardMap& board, BoardMap& frame);
 void ToCornerFrame(int c, const IntMap& board, IntMap& frame);
 void FromCornerFrame(int c, const IntMap& frame, IntMap& board);
 
-void CornersStep(Game& g, IntMap& merit);
-void A_corner(Game& g, int c, IntMap& local);
-void JosekiSearch(Game& g, int c);
-void JosekiMatch(Game& g, CornerRec& state, int depth, int line);
-void JosekiChildren(const Game& g, int n, int line, JosekiList& list);
+// Adds the opening's merits between the two halves of a machine move; with
+// ShowJoseki it only marks the joseki continuations.  choiceCode becomes 1.
+void OpeningStep(Engine& g, int16_t& choiceCode);
+void CornersStep(Engine& g, IntMap& merit);
+void A_corner(Engine& g, int c, IntMap& local);
+void JosekiSearch(Engine& g, int c);
+void JosekiMatch(Engine& g, CornerRec& state, int depth, int line);
+void JosekiChildren(const Engine& g, int n, int line, JosekiList& list);
 
-int16_t SideValue(const Game& g, char kind, int x, int y);
-void FindSpaces(Game& g, int16_t& count);
-void SortSpaces(Game& g, int16_t count);
-void Side(Game& g, IntMap& merit);
+int16_t SideValue(const Engine& g, char kind, int x, int y);
+void FindSpaces(Engine& g, int16_t& count);
+void SortSpaces(Engine& g, int16_t count);
+void Side(Engine& g, IntMap& merit);
 
 } // namespace go

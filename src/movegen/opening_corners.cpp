@@ -5,14 +5,9 @@
 
 #include "board/bump.h"
 #include "board/geometry.h"
-#include "display/board_draw.h"
-#include "display/keys.h"
-#include "display/overlays.h"
+#include "movegen/engine.h"
 #include "movegen/joseki_library.h"
 #include "movegen/opening.h"
-#include "records/game_log.h"
-#include "shell/game.h"
-#include "shell/stages.h"
 
 namespace go {
 
@@ -51,7 +46,7 @@ void FromCornerFrame(int c, const IntMap& frame, IntMap& board) {
 }
 
 // Lists the lines numbered n among the continuations of the given line.
-void JosekiChildren(const Game& g, int n, int line, JosekiList& list) {
+void JosekiChildren(const Engine& g, int n, int line, JosekiList& list) {
     list[0] = 0;
     for (int l = line + 1;; ++l) {
         const JosekiMove* m = JosekiMoveAt(g, l);
@@ -64,7 +59,7 @@ void JosekiChildren(const Game& g, int n, int line, JosekiList& list) {
 
 // Follows the library tree from line at move number depth, keeping the
 // deepest line that the stones of the corner explain in BestMatch.
-void JosekiMatch(Game& g, CornerRec& state, int depth, int line) {
+void JosekiMatch(Engine& g, CornerRec& state, int depth, int line) {
     JosekiList list{};
     JosekiChildren(g, depth, line, list);
     const BoardMap& cm = g.b.CornerMap;
@@ -73,8 +68,7 @@ void JosekiMatch(Game& g, CornerRec& state, int depth, int line) {
         const int x = m ? m->X : 0, y = m ? m->Y : 0;
         if (x == 0 || !OnBoard(x, y) || !OnBoard(y, x) || m->Rec.Text.empty() ||
             m->Rec.Text[0] != 'J') {
-            g.scr().Write("Something wrong with Joseki file");
-            g.plat.ReadLine();
+            g.trace().Consistency("Something wrong with Joseki file");
             return;
         }
         const PosState s1 = cm(x, y), s2 = cm(y, x);
@@ -101,41 +95,41 @@ void JosekiMatch(Game& g, CornerRec& state, int depth, int line) {
                            (state.Oriented && !state.Transposed && s1 == e) ||
                            (state.Oriented && state.Transposed && s2 == e);
         if (!match) continue;
-        if (depth > g.mv.BestMatch.MatchDepth) {
-            g.mv.BestMatch = state;
-            g.mv.BestMatch.MatchLine = list[i];
-            g.mv.BestMatch.MatchDepth = static_cast<int16_t>(depth);
+        if (depth > g.op.BestMatch.MatchDepth) {
+            g.op.BestMatch = state;
+            g.op.BestMatch.MatchLine = list[i];
+            g.op.BestMatch.MatchDepth = static_cast<int16_t>(depth);
         }
         JosekiMatch(g, state, depth + 1, list[i]);
     }
 }
 
 // Finds the deepest library line that the stones of corner c follow.
-void JosekiSearch(Game& g, int c) {
+void JosekiSearch(Engine& g, int c) {
     CornerRec state;
     state.Corner = static_cast<int16_t>(c);
-    g.mv.BestMatch = state;
+    g.op.BestMatch = state;
     JosekiMatch(g, state, 1, 0);
-    g.mv.CornerRecs[c] = g.mv.BestMatch;
+    g.op.CornerRecs[c] = g.op.BestMatch;
 }
 
 // Bumps one joseki point of the frame and logs it with its ending.
-static void JosekiBumpAt(Game& g, int c, int x, int y, IntMap& local, const char* ending,
+static void JosekiBumpAt(Engine& g, int c, int x, int y, IntMap& local, const char* ending,
                          int line) {
     Bump_temp(g, JosekiBump, x, y, g.b.CornerMap, local);
     if (g.LogOn)
-        LogLine(g, "A_corner. Corner " + g.mv.CornerNames[c] + " Bumping " +
-                       ColLetters[CornerX(c, x)] + RightAlign(CornerY(c, y), 3) + " by " +
-                       std::to_string(JosekiBump) + ending + std::to_string(line));
+        g.trace().Log("A_corner. Corner " + g.op.CornerNames[c] + " Bumping " +
+                      ColLetters[CornerX(c, x)] + RightAlign(CornerY(c, y), 3) + " by " +
+                      std::to_string(JosekiBump) + ending + std::to_string(line));
 }
 
 // Adds the merits of one corner, seen in its frame: the standard first
 // points of an empty corner, or the library's continuations.
-void A_corner(Game& g, int c, IntMap& local) {
+void A_corner(Engine& g, int c, IntMap& local) {
     const BoardMap& cm = g.b.CornerMap;
     int16_t total = 0, blacks = 0, whites = 0;
     CountStones(1, 1, CornerSquare, CornerSquare, cm, total, blacks, whites);
-    if (total == 0 && !g.sh.ShowJoseki) {
+    if (total == 0 && !g.op.ShowJoseki) {
         Bump_temp(g, 25, 4, 3, cm, local);
         Bump_temp(g, 25, 3, 4, cm, local);
         Bump_temp(g, 23, 3, 3, cm, local);
@@ -143,7 +137,7 @@ void A_corner(Game& g, int c, IntMap& local) {
     }
     if (total < 1 || total > MaxCornerStones) return;
     JosekiSearch(g, c);
-    const CornerRec r = g.mv.CornerRecs[c];
+    const CornerRec r = g.op.CornerRecs[c];
     if (r.MatchDepth != total) return;
     if (r.MatchDepth % 2 != 0) {
         const Colour next = r.FirstColour == 0 ? White : Black;
@@ -152,7 +146,7 @@ void A_corner(Game& g, int c, IntMap& local) {
     JosekiList list{};
     JosekiChildren(g, r.MatchDepth + 1, r.MatchLine, list);
     if (list[0] == 0) return;
-    const bool marking = g.sh.ShowJoseki || g.DebugOn;
+    const bool marking = g.op.ShowJoseki || g.DebugOn;
     for (int i = 1; i <= list[0]; ++i) {
         const JosekiMove* m = JosekiMoveAt(g, list[i]);
         const int x = m ? m->X : 0, y = m ? m->Y : 0;
@@ -160,8 +154,9 @@ void A_corner(Game& g, int c, IntMap& local) {
         // not exist: it is passed over.
         if (!OnBoard(x, y)) continue;
         if (marking) {
-            if (!r.Transposed) MarkPoint(g, CornerX(c, x), CornerY(c, y), " j ", 4);
-            if (r.Transposed || !r.Oriented) MarkPoint(g, CornerX(c, y), CornerY(c, x), " j ", 4);
+            if (!r.Transposed) g.trace().MarkPoint(CornerX(c, x), CornerY(c, y), " j ", 4);
+            if (r.Transposed || !r.Oriented)
+                g.trace().MarkPoint(CornerX(c, y), CornerY(c, x), " j ", 4);
         } else if (r.Oriented && r.Transposed) {
             JosekiBumpAt(g, c, y, x, local, "  Jos_Move ", list[i]);
         } else if (r.Oriented) {
@@ -174,28 +169,25 @@ void A_corner(Game& g, int c, IntMap& local) {
 }
 
 // Adds the merits of the four corners, SE, NE, NW and SW in that order.
-void CornersStep(Game& g, IntMap& merit) {
+void CornersStep(Engine& g, IntMap& merit) {
     for (int c = 4; c >= 1; --c) {
         IntMap local;
         ToCornerFrame(c, g.b.BanMap, g.b.CornerMap);
         ToCornerFrame(c, merit, local);
         A_corner(g, c, local);
-        if (!g.sh.ShowJoseki) FromCornerFrame(c, local, merit);
+        if (!g.op.ShowJoseki) FromCornerFrame(c, local, merit);
     }
 }
 
 // Adds the opening's merits between the two halves of a machine move; with
 // ShowJoseki it only marks the joseki continuations.
-void OpeningStep(Game& g, int16_t& choiceCode) {
-    ShowProgress(g, "Corners ");
-    if (g.DebugOn) {
-        ClearRegion(g, 1, 2, 19, 16);
-        g.scr().WriteLn(g.b.Opponent == White ? "Last move: White" : "Last move: Black");
-    }
-    g.mv.CornerNames = {"", "SW", "NW", "NE", "SE"};
+void OpeningStep(Engine& g, int16_t& choiceCode) {
+    g.trace().Progress("Corners ");
+    if (g.DebugOn) g.trace().OpeningBegins();
+    g.op.CornerNames = {"", "SW", "NW", "NE", "SE"};
     CornersStep(g, g.b.MeritMap);
-    if (!g.sh.ShowJoseki) {
-        ShowProgress(g, "Sides   ");
+    if (!g.op.ShowJoseki) {
+        g.trace().Progress("Sides   ");
         Side(g, g.b.MeritMap);
     }
     choiceCode = 1;

@@ -4,9 +4,8 @@
 #include <algorithm>
 
 #include "board/bump.h"
+#include "movegen/engine.h"
 #include "movegen/opening.h"
-#include "records/game_log.h"
-#include "shell/game.h"
 
 namespace go {
 
@@ -18,7 +17,7 @@ constexpr int FirstPos = 4, LastPos = 15;
 
 // Weighs the stones across the edge at a third-line point: Black adds,
 // White subtracts; 0 when none of the five points holds a stone.
-int16_t SideValue(const Game& g, char kind, int x, int y) {
+int16_t SideValue(const Engine& g, char kind, int x, int y) {
     int v = 1;
     bool any = false;
     for (int d = -2; d <= 2; ++d) {
@@ -33,8 +32,8 @@ int16_t SideValue(const Game& g, char kind, int x, int y) {
 }
 
 // Collects the empty stretches of rows 3 and 17 and columns 3 and 17.
-void FindSpaces(Game& g, int16_t& count) {
-    auto& spaces = g.mv.Spaces;
+void FindSpaces(Engine& g, int16_t& count) {
+    auto& spaces = g.op.Spaces;
     spaces.fill(SpaceRec{});
     count = 1;
     for (const char kind : {'C', 'R'})
@@ -67,8 +66,8 @@ void FindSpaces(Game& g, int16_t& count) {
 }
 
 // Sorts the stretches by length, longest first; equal lengths keep their order.
-void SortSpaces(Game& g, int16_t count) {
-    auto& spaces = g.mv.Spaces;
+void SortSpaces(Engine& g, int16_t count) {
+    auto& spaces = g.op.Spaces;
     const int n = std::min<int>(count, MaxSpaces);
     bool swapped = true;
     while (swapped) {
@@ -111,20 +110,20 @@ static int SideStep(Colour side, int len, int a, int b) {
 
 // Recommends a point in the longest empty stretch of the third lines, or
 // ends the opening when none is longer than 4.
-void Side(Game& g, IntMap& merit) {
+void Side(Engine& g, IntMap& merit) {
     int16_t count = 0;
     FindSpaces(g, count);
     SortSpaces(g, count);
-    const SpaceRec s = g.mv.Spaces[1];
+    const SpaceRec s = g.op.Spaces[1];
     const int len = s.Length;
     if (len <= 4) {
-        g.sh.Sides_done = true;
-        if (g.LogOn) LogLine(g, "Side: Sides are done.....");
+        g.op.Sides_done = true;
+        if (g.LogOn) g.trace().Log("Side: Sides are done.....");
         return;
     }
     if (g.LogOn)
-        LogLine(g, "Side: Sides are not done..... Space " + RightAlign(len, 3) + " " +
-                       ColLetters[std::clamp<int>(s.X1, 0, BoardSize)] + RightAlign(s.Y1, 2));
+        g.trace().Log("Side: Sides are not done..... Space " + RightAlign(len, 3) + " " +
+                      ColLetters[std::clamp<int>(s.X1, 0, BoardSize)] + RightAlign(s.Y1, 2));
     const int step = SideStep(g.b.SideToMove, len, s.StartValue, s.EndValue);
     if (step <= 0) return;
     const int x = s.Kind == 'C' ? s.X1 + step + 1 : s.X1;
@@ -132,8 +131,8 @@ void Side(Game& g, IntMap& merit) {
     if (!OnBoard(x, y)) return;
     Bump(g, SideBump, x, y, merit);
     if (g.LogOn)
-        LogLine(g, std::string("Side: Bumping ") + ColLetters[x] + RightAlign(y, 3) + " by " +
-                       std::to_string(SideBump));
+        g.trace().Log(std::string("Side: Bumping ") + ColLetters[x] + RightAlign(y, 3) + " by " +
+                      std::to_string(SideBump));
 }
 
 } // namespace go

@@ -8,11 +8,8 @@
 #include "board/bump.h"
 #include "board/geometry.h"
 #include "board/rules.h"
-#include "display/board_draw.h"
-#include "display/keys.h"
+#include "movegen/engine.h"
 #include "movegen/influence.h"
-#include "records/game_log.h"
-#include "shell/game.h"
 
 namespace go {
 
@@ -21,10 +18,10 @@ namespace {
 constexpr uint8_t OffBoard = 3;
 
 // The unit table of a colour and its count.
-const UnitTable& UnitsOf(const Game& g, Colour c) {
+const UnitTable& UnitsOf(const Engine& g, Colour c) {
     return c == Black ? g.an.BlackUnits : g.an.WhiteUnits;
 }
-int UnitCountOf(const Game& g, Colour c) {
+int UnitCountOf(const Engine& g, Colour c) {
     const int n = c == Black ? g.an.BlackUnitCount : g.an.WhiteUnitCount;
     return std::clamp(n, 0, MaxUnits);
 }
@@ -35,7 +32,7 @@ struct UnitInfo {
     PointList stoneList{}, libs{};
     UnitList nbrs{};
 };
-void FetchUnit(Game& g, int16_t number, UnitInfo& u) {
+void FetchUnit(Engine& g, int16_t number, UnitInfo& u) {
     u.stones = u.libCount = u.nbrCount = 0;
     GetUnitByNum(g, number, u.stones, u.stoneList, u.libCount, u.libs, u.nbrCount, u.nbrs);
 }
@@ -54,7 +51,7 @@ bool InRange(const IntMap& m, const PointRec& p, int lo, int hi) {
 } // namespace
 
 // Describes the four neighbours of p: their states, units and liberties.
-void NeighbourInfo(Game& g, const PointRec& p, NeighbourRec& n) {
+void NeighbourInfo(Engine& g, const PointRec& p, NeighbourRec& n) {
     for (int d = 0; d < 4; ++d) {
         const int nx = p.X + DirX[d], ny = p.Y + DirY[d];
         n.State[d + 1] = OffBoard;
@@ -71,7 +68,7 @@ void NeighbourInfo(Game& g, const PointRec& p, NeighbourRec& n) {
 }
 
 // Tells whether an own stone at p would be left with at most one liberty.
-bool SelfAtari(Game& g, const PointRec& p) {
+bool SelfAtari(Engine& g, const PointRec& p) {
     const Colour own = g.b.SideToMove, opp = g.b.Opponent;
     NeighbourRec n;
     NeighbourInfo(g, p, n);
@@ -119,7 +116,7 @@ bool SelfAtari(Game& g, const PointRec& p) {
 
 // Rewards capturing a lone stone that the opponent's last move left with one
 // liberty.
-void CheckSuicide(Game& g, int x, int y) {
+void CheckSuicide(Engine& g, int x, int y) {
     if (!OnBoard(x, y) || g.b.BanMap(x, y) == Empty) return;
     int e = 0, m = 0, ex = 0, ey = 0;
     for (int d = 0; d < 4; ++d) {
@@ -133,16 +130,16 @@ void CheckSuicide(Game& g, int x, int y) {
         if (g.b.BanMap(nx, ny) == g.b.Opponent) ++m;
     }
     if (m > 0) return;
-    if (e == 0) g.scr().Write("Cant legally get here");
+    if (e == 0) g.trace().Remark("Cant legally get here");
     if (e == 1) {
         Bump(g, 20, ex, ey, g.b.MeritMap);
         if (g.LogOn)
-            LogLine(g, "Check suicide. Found one at: " + PointName(ex, ey, 3) + "Bumped by 20.");
+            g.trace().Log("Check suicide. Found one at: " + PointName(ex, ey, 3) + "Bumped by 20.");
     }
 }
 
 // Adds merit at the liberties of the opponent's weak units.
-void AttackWeakUnits(Game& g, IntMap& merit) {
+void AttackWeakUnits(Engine& g, IntMap& merit) {
     const Colour opp = g.b.Opponent;
     const int count = UnitCountOf(g, opp);
     g.mv.UnitScratch = UnitsOf(g, opp);
@@ -154,8 +151,8 @@ void AttackWeakUnits(Game& g, IntMap& merit) {
                           (r.Size >= 3 && r.Safety >= 1 && r.Safety <= 4);
         if (!weak) continue;
         if (g.LogOn)
-            LogLine(g, "Attack weak unit at " + PointName(r.Xu, r.Yu, 3) + "  Safety is " +
-                           std::to_string(r.Safety));
+            g.trace().Log("Attack weak unit at " + PointName(r.Xu, r.Yu, 3) + "  Safety is " +
+                          std::to_string(r.Safety));
         FetchUnit(g, r.Number, u);
         const int s = u.stones, l = std::min<int>(u.libCount, MaxChainPoints);
         if (l == 1) Bump(g, 7 * s, u.libs[1].X, u.libs[1].Y, merit);
@@ -167,7 +164,7 @@ void AttackWeakUnits(Game& g, IntMap& merit) {
 }
 
 // Adds merit where the own weak units can counter-attack, connect or extend.
-void DefendUnits(Game& g, IntMap& merit) {
+void DefendUnits(Engine& g, IntMap& merit) {
     const Colour own = g.b.SideToMove;
     const int count = UnitCountOf(g, own);
     const UnitTable& units = UnitsOf(g, own);
@@ -187,7 +184,7 @@ void DefendUnits(Game& g, IntMap& merit) {
             FetchUnit(g, u.nbrs[k], e);
             const int sE = e.stones, lE = std::min<int>(e.libCount, MaxChainPoints);
             if (lE == 0) {
-                if (g.DebugOn) g.scr().Write("Dividing by zero");
+                if (g.DebugOn) g.trace().Remark("Dividing by zero");
                 continue;
             }
             const int t = (7 * sE) / lE;
@@ -240,13 +237,12 @@ void DefendUnits(Game& g, IntMap& merit) {
 }
 
 // Adds merit at the vital point of each own group's three-point inside.
-void Three_in_row(Game& g) {
+void Three_in_row(Engine& g) {
     const bool black = g.b.SideToMove == Black;
     const int count =
         std::clamp<int>(black ? g.an.BlackGroupCount : g.an.WhiteGroupCount, 0, MaxGroups);
     if (count <= 1) return;
     const GroupTable& groups = black ? g.an.BlackGroups : g.an.WhiteGroups;
-    TextScreen& s = g.scr();
     for (int i = 1; i <= count; ++i) {
         const GroupRec& grp = groups[i];
         if (grp.Vacancies != 3) continue;
@@ -258,35 +254,25 @@ void Three_in_row(Game& g) {
         Separation(a, c, d13, dx, dy);
         Separation(b, c, d23, dx, dy);
         if (d12 == 1 && d13 == 1 && d23 == 1) {
-            s.WriteLn("Something wrong in Three_in_row");
-            g.plat.ReadLine();
+            g.trace().Consistency("Something wrong in Three_in_row\n");
         }
         if (d12 == 1 && d13 == 1) BumpRec(g, amount, a, g.b.MeritMap);
         if (d13 == 1 && d23 == 1) BumpRec(g, amount, c, g.b.MeritMap);
         if (d12 == 1 && d23 == 1) BumpRec(g, amount, b, g.b.MeritMap);
         if (g.LogOn)
-            LogLine(g, "Three_vacant. Group at " + PointName(grp.X, grp.Y, 3) + ". Size " +
-                           RightAlign(grp.Pnts, 3) + ". Distances: " + RightAlign(d12, 3) +
-                           RightAlign(d13, 3) + RightAlign(d23, 3) + "  Bump by " +
-                           std::to_string(amount));
-        if (g.DebugOn) {
-            ClearRegion(g, 1, 2, 19, 16);
-            s.GotoXY(1, 2);
-            s.WriteLn("In 3 in row   ");
-            s.WriteLn("D12 = " + std::to_string(d12));
-            s.WriteLn("D13 = " + std::to_string(d13));
-            s.WriteLn("D23 = " + std::to_string(d23));
-            Wait(g, g.LastKey);
-            ClearRegion(g, 1, 2, 19, 16);
-        }
+            g.trace().Log("Three_vacant. Group at " + PointName(grp.X, grp.Y, 3) + ". Size " +
+                          RightAlign(grp.Pnts, 3) + ". Distances: " + RightAlign(d12, 3) +
+                          RightAlign(d13, 3) + RightAlign(d23, 3) + "  Bump by " +
+                          std::to_string(amount));
+        if (g.DebugOn) g.trace().ThreeInRow(d12, d13, d23);
     }
 }
 
 // Adds merit where the own influence is still weak and an opponent stone
 // stands within four lines.
-void BoostInfluence(Game& g, IntMap& merit) {
+void BoostInfluence(Engine& g, IntMap& merit) {
     int column = 20;
-    if (g.LogOn) LogText(g, "Boosting influence: ");
+    if (g.LogOn) g.trace().LogText("Boosting influence: ");
     ComputeInfluence(g.b.BanMap, g.mv.InfluenceMap);
     const bool black = g.b.SideToMove == Black;
     for (int y = 1; y <= BoardSize; ++y)
@@ -301,15 +287,15 @@ void BoostInfluence(Game& g, IntMap& merit) {
             if ((black ? whites : blacks) > 0)
                 Bump(g, line == 1 ? 2 : line == 2 ? 4 : 8, x, y, merit);
             if (g.LogOn) {
-                LogText(g, "  " + PointName(x, y, 2));
+                g.trace().LogText("  " + PointName(x, y, 2));
                 column += 5;
                 if (column >= 75) {
-                    LogLine(g, "");
+                    g.trace().Log("");
                     column = 1;
                 }
             }
         }
-    if (g.LogOn) LogLine(g, "");
+    if (g.LogOn) g.trace().Log("");
 }
 
 } // namespace go

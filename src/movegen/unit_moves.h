@@ -11,7 +11,7 @@
 
 namespace go {
 
-struct Game;
+struct Engine;
 
 // The four neighbours of a point, entries 1..4 in the order of DirX/DirY.
 struct NeighbourRec {
@@ -20,13 +20,13 @@ struct NeighbourRec {
     std::array<int16_t, 5> Libs{};  // liberties of a stone's chain, else 0
 };
 
-void NeighbourInfo(Game& g, const PointRec& p, NeighbourRec& n);
+void NeighbourInfo(Engine& g, const PointRec& p, NeighbourRec& n);
 // True when an own stone at p would be left with at most one liberty.
-bool SelfAtari(Game& g, const PointRec& p);
-void CheckSuicide(Game& g, int x, int y);
-void AttackWeakUnits(Game& g, IntMap& merit);
-void DefendUnits(Game& g, IntMap& merit);
-void Three_in_row(Game& g);
-void BoostInfluence(Game& g, IntMap& merit);
+bool SelfAtari(Engine& g, const PointRec& p);
+void CheckSuicide(Engine& g, int x, int y);
+void AttackWeakUnits(Engine& g, IntMap& merit);
+void DefendUnits(Engine& g, IntMap& merit);
+void Three_in_row(Engine& g);
+void BoostInfluence(Engine& g, IntMap& merit);
 
 } // namespace go

@@ -1,6 +1,8 @@
 // Console writing rules on the cell buffer.
 #include "platform/text_screen.h"
 
+#include <utility>
+
 namespace go {
 
 void TextScreen::ClrScr() {
@@ -98,6 +100,16 @@ std::string TextScreen::RowBytes(int row) const {
     std::string s;
     for (int c = 1; c <= ScreenCols; ++c) s.push_back(static_cast<char>(At(c, row).ch));
     return s;
+}
+
+// Clears lines y1..y2 from column 1 and goes to the upper one.
+void TextScreen::ClearLines(int y1, int y2) {
+    if (y1 > y2) std::swap(y1, y2);
+    for (int y = y1; y <= y2; ++y) {
+        GotoXY(1, y);
+        ClrEol();
+    }
+    GotoXY(1, y1);
 }
 
 } // namespace go

@@ -25,6 +25,9 @@ class TextScreen {
     // Console operations; positions count from 1, relative to the window.
     void ClrScr();
     void ClrEol();
+    // Clears whole lines y1..y2 (in either order) from column 1 to their ends
+    // and leaves the cursor at column 1 of the upper one.
+    void ClearLines(int y1, int y2);
     void GotoXY(int x, int y);
     int WhereX() const { return curX_ - winX1_ + 1; }
     int WhereY() const { return curY_ - winY1_ + 1; }

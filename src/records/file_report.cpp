@@ -2,15 +2,15 @@
 #include "records/file_report.h"
 
 #include "platform/text_file.h"
-#include "shell/game.h"
+#include "records/session.h"
 
 namespace go {
 
-void KeepFileError(Game& g, const std::string& message) {
+void KeepFileError(Session& g, const std::string& message) {
     if (g.files.Errors.size() < KeptFileErrors) g.files.Errors.push_back(EscapeControl(message));
 }
 
-void ReportFileError(Game& g, const std::string& message) {
+void ReportFileError(Session& g, const std::string& message) {
     TextScreen& s = g.scr();
     const int col = s.WhereX(), row = s.WhereY();
     s.GotoXY(1, FileErrorRow);

@@ -7,7 +7,7 @@
 
 namespace go {
 
-struct Game;
+struct Session;
 
 // The bottom line of the screen, where file errors are shown.
 constexpr int FileErrorRow = 25;
@@ -17,8 +17,8 @@ constexpr int FileMessageMs = 2000;
 constexpr size_t KeptFileErrors = 20;
 
 // Shows the message on the bottom line, pauses, and keeps it.
-void ReportFileError(Game& g, const std::string& message);
+void ReportFileError(Session& g, const std::string& message);
 // Keeps a message for the end of the program without showing it.
-void KeepFileError(Game& g, const std::string& message);
+void KeepFileError(Session& g, const std::string& message);
 
 } // namespace go

@@ -2,18 +2,18 @@
 #include "records/game_log.h"
 
 #include "records/file_report.h"
-#include "shell/game.h"
+#include "records/session.h"
 
 namespace go {
 
-void OpenGameLog(Game& g) {
+void OpenGameLog(Session& g) {
     std::string path = g.plat.FilePath(GameLogName);
     if (!g.files.GameLog.Rewrite(path))
         throw FatalError("cannot create the game log " + path + ": " + g.files.GameLog.Error());
     g.files.LogHeaderWritten = false;
 }
 
-static void EnsureHeader(Game& g) {
+static void EnsureHeader(Session& g) {
     if (g.files.LogHeaderWritten) return;
     g.files.LogHeaderWritten = true;
     const CalendarDate& d = g.files.LogDate;
@@ -22,7 +22,7 @@ static void EnsureHeader(Game& g) {
     g.files.GameLog.WriteLn();
 }
 
-void LogText(Game& g, const std::string& text) {
+void LogText(Session& g, const std::string& text) {
     TextFile& log = g.files.GameLog;
     if (!g.LogOn || !log.IsOpen()) return;
     EnsureHeader(g);
@@ -34,11 +34,11 @@ void LogText(Game& g, const std::string& text) {
     ReportFileError(g, "Cannot write " + log.Path() + ": " + why + "; logging stopped");
 }
 
-void LogLine(Game& g, const std::string& line) {
+void LogLine(Session& g, const std::string& line) {
     LogText(g, line + "\n");
 }
 
-void CloseGameLog(Game& g) {
+void CloseGameLog(Session& g) {
     g.files.GameLog.Close();
 }
 

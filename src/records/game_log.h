@@ -6,17 +6,17 @@
 
 namespace go {
 
-struct Game;
+struct Session;
 
 constexpr const char* GameLogName = "GameLog.log";
 
 // Creates or empties the log; a log that cannot be created stops the program.
-void OpenGameLog(Game& g);
+void OpenGameLog(Session& g);
 // Appends one line while LogOn; the log header goes first, the first time
 // anything is logged after a start-up.
-void LogLine(Game& g, const std::string& line);
+void LogLine(Session& g, const std::string& line);
 // Appends text without a line end while LogOn.
-void LogText(Game& g, const std::string& text);
-void CloseGameLog(Game& g);
+void LogText(Session& g, const std::string& text);
+void CloseGameLog(Session& g);
 
 } // namespace go

@@ -3,7 +3,7 @@
 
 #include "board/rules.h"
 #include "platform/text_file.h"
-#include "shell/game.h"
+#include "records/session.h"
 
 namespace go {
 
@@ -79,7 +79,7 @@ static std::string PointName(int x, int y) {
     return std::string(1, ColLetters[x]) + std::to_string(y);
 }
 
-std::string RefusalReason(Game& g, int x, int y) {
+std::string RefusalReason(Session& g, int x, int y) {
     if (!OnBoard(x, y)) return PointName(x, y) + " is off the board";
     if (g.b.BanMap(x, y) != Empty) return PointName(x, y) + " is already occupied";
     if (IsKo(g, x, y)) return PointName(x, y) + " retakes the ko at once";
@@ -90,7 +90,7 @@ std::string RefusalReason(Game& g, int x, int y) {
 // Makes a move judged legal, or a pass for x = 0, as the replay makes it:
 // placement, the stored number as MoveNum, captures, move list, change of
 // sides, move record.
-void MakeStoredMove(Game& g, int x, int y, int16_t moveNo) {
+void MakeStoredMove(Session& g, int x, int y, int16_t moveNo) {
     BoardState& b = g.b;
     Colour mover = b.SideToMove;
     PlaceStone(g, x, y);
@@ -101,7 +101,7 @@ void MakeStoredMove(Game& g, int x, int y, int16_t moveNo) {
     MakeMoveRec(b, x, y, b.Opponent, b.LastMove);
 }
 
-bool PlayGameRecord(Game& g, const GameRecord& r, int moves, int& played, std::string& reason) {
+bool PlayGameRecord(Session& g, const GameRecord& r, int moves, int& played, std::string& reason) {
     BoardState& b = g.b;
     played = 0;
     for (const RecordLine& l : r.Lines) {

@@ -13,7 +13,7 @@
 
 namespace go {
 
-struct Game;
+struct Session;
 
 // One move line: the move as the replay decodes it, its point (X = Y = 0 for
 // a pass or an unreadable line) and its comment (a blank when it has none).
@@ -46,17 +46,17 @@ bool WriteGameRecord(const std::string& path, const GameRecord& r, std::string& 
 
 // Why the rules refuse the side to move a stone at (x, y), in words such as
 // "D4 is already occupied"; empty when the move is legal.
-std::string RefusalReason(Game& g, int x, int y);
+std::string RefusalReason(Session& g, int x, int y);
 
 // Makes a move judged legal, or a pass for x = 0, as the replay makes it:
 // placement, moveNo as MoveNum, captures, move list, change of sides, move
 // record.
-void MakeStoredMove(Game& g, int x, int y, int16_t moveNo);
+void MakeStoredMove(Session& g, int x, int y, int16_t moveNo);
 // Plays the first moves lines of r (all when moves < 0) onto the board of g
 // as the replay plays them: each line's colour moves, its number becomes
 // MoveNum, passes pass, and every stone is judged by LegalMove.  played is
 // the number of lines played.  False at the first line the rules refuse (or
 // that cannot be read), with played its index from 0 and the reason.
-bool PlayGameRecord(Game& g, const GameRecord& r, int moves, int& played, std::string& reason);
+bool PlayGameRecord(Session& g, const GameRecord& r, int moves, int& played, std::string& reason);
 
 } // namespace go

@@ -2,11 +2,11 @@
 #include "records/help_file.h"
 
 #include "platform/text_file.h"
-#include "shell/game.h"
+#include "records/session.h"
 
 namespace go {
 
-void ShowHelpSection(Game& g, const std::string& name) {
+void ShowHelpSection(Session& g, const std::string& name) {
     TextScreen& s = g.scr();
     g.plat.Delay(2000);
     bool showing = false;

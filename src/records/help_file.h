@@ -6,10 +6,10 @@
 
 namespace go {
 
-struct Game;
+struct Session;
 
 constexpr const char* MessageFileName = "MESSAGE.TXT";
 
-void ShowHelpSection(Game& g, const std::string& name);
+void ShowHelpSection(Session& g, const std::string& name);
 
 } // namespace go

@@ -11,10 +11,10 @@
 #include "platform/headless_platform.h"
 #include "platform/text_file.h"
 #include "records/game_record.h"
+#include "records/session.h"
 #include "records/sgf_import.h"
 #include "records/sgf_reader.h"
 #include "records/sgf_writer.h"
-#include "shell/game.h"
 
 namespace go {
 
@@ -48,7 +48,7 @@ const char* ColourWord(char colourCh) {
 // index of the refused line and the reason.
 bool CheckRecord(const GameRecord& r, int& refused, std::string& reason) {
     HeadlessPlatform plat({}, HeadlessOptions{});
-    auto g = std::make_unique<Game>(plat);
+    auto g = std::make_unique<Session>(plat);
     return PlayGameRecord(*g, r, -1, refused, reason);
 }
 

@@ -9,7 +9,7 @@
 #include "records/file_report.h"
 #include "records/handicap_points.h"
 #include "records/record_text.h"
-#include "shell/game.h"
+#include "records/session.h"
 
 namespace go {
 
@@ -22,7 +22,7 @@ std::string HeaderSafe(std::string value) {
     return value;
 }
 
-bool WriteGameHeader(Game& g) {
+bool WriteGameHeader(Session& g) {
     TextFile& f = g.files.SaveFile;
     const std::string path = g.plat.FilePath(g.files.SavePath);
     if (!f.RewriteAtomic(path, true)) {
@@ -42,14 +42,14 @@ bool WriteGameHeader(Game& g) {
     return !f.Failed();
 }
 
-bool CommitSaveFile(Game& g) {
+bool CommitSaveFile(Session& g) {
     TextFile& f = g.files.SaveFile;
     if (f.Commit()) return true;
     ReportFileError(g, "Cannot write " + f.Path() + ": " + f.Error() + "; the old file is kept");
     return false;
 }
 
-void StopSaving(Game& g) {
+void StopSaving(Session& g) {
     TextFile& f = g.files.SaveFile;
     std::string why = f.Error();
     f.Close();
@@ -57,7 +57,7 @@ void StopSaving(Game& g) {
     ReportFileError(g, "Cannot write " + f.Path() + ": " + why + "; saving stopped");
 }
 
-void WriteHandicapStones(Game& g) {
+void WriteHandicapStones(Session& g) {
     BoardState& b = g.b;
     if (g.sh.Handicap <= 0) return;
     for (const Point& p : HandicapStonePoints(g.sh.Handicap)) {
@@ -72,7 +72,7 @@ void WriteHandicapStones(Game& g) {
     b.WhiteMoveNo = 0;
 }
 
-bool WriteMoveLine(Game& g, const MoveRec& r, const std::string& comment) {
+bool WriteMoveLine(Session& g, const MoveRec& r, const std::string& comment) {
     // Numbers from 1000 on keep their last three digits, so that the line
     // keeps its columns; the replay goes by the order of the lines.
     const int number = (r.MoveNo % StoredMoveNumbers + StoredMoveNumbers) % StoredMoveNumbers;
@@ -92,7 +92,7 @@ static std::string TrimTrailingBlanks(const std::string& s) {
     return s.substr(0, n);
 }
 
-bool OpenGameFile(Game& g, const std::string& name) {
+bool OpenGameFile(Session& g, const std::string& name) {
     if (ValueEmpty(name)) return false; // the file selection was abandoned
     TextScreen& s = g.scr();
     std::string path = g.sh.GameDir + TrimTrailingBlanks(name) + ".GAM";
@@ -110,7 +110,7 @@ bool OpenGameFile(Game& g, const std::string& name) {
     s.ClrScr();
     ReadGameHeader(g);
     g.sh.BlackPlayer = OldFile;
-    ClearLines(g, 24, 7);
+    s.ClearLines(24, 7);
     s.WriteLn();
     for (int i = 1; i <= HeaderFieldCount; ++i) {
         const HeaderField& h = g.sh.GameHeader[i];
@@ -174,56 +174,8 @@ HeaderScan ScanGameHeader(TextFile& f, HeaderArray& header) {
     }
 }
 
-void ReadGameHeader(Game& g) {
+void ReadGameHeader(Session& g) {
     ScanGameHeader(g.files.GameFile, g.sh.GameHeader);
-}
-
-// Reads count characters of line from index at as a decimal number; -1 when
-// one of them is not a digit.
-static int DigitsAt(const std::string& line, size_t at, size_t count) {
-    int n = 0;
-    for (size_t i = at; i < at + count; ++i) {
-        unsigned char c = static_cast<unsigned char>(line[i]);
-        if (!std::isdigit(c)) return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
-void DecodeMoveLine(const std::string& line, MoveRec& r, int16_t& x, int16_t& y,
-                    std::string& comment) {
-    r.Text = line.substr(0, MoveTextLength);
-    comment = line.size() > 9 ? line.substr(9, MoveCommentLength) : " ";
-    int moveNo = -1, row = -1;
-    if (line.size() >= static_cast<size_t>(MoveTextLength)) {
-        if (line[1] != ' ')
-            moveNo = DigitsAt(line, 1, 3);
-        else if (line[2] != ' ')
-            moveNo = DigitsAt(line, 2, 2);
-        else
-            moveNo = DigitsAt(line, 3, 1);
-        row = line[6] == ' ' ? DigitsAt(line, 7, 1) : DigitsAt(line, 6, 2);
-    }
-    if (moveNo < 0 || row < 0) {
-        // An unreadable move: no column letter and no point, yet not a pass,
-        // so that the commit step refuses it.
-        r.MoveNo = 0;
-        r.ColourCh = line.size() > 4 ? line[4] : ' ';
-        r.ColCh = UnreadableColumn;
-        r.Row = 0;
-        x = 0;
-        y = 0;
-        return;
-    }
-    r.MoveNo = static_cast<int16_t>(moveNo);
-    r.ColourCh = line[4];
-    r.ColCh = line[5];
-    x = 1; // a letter in neither table gives column 1
-    for (int i = 1; i <= BoardSize; ++i)
-        if (ColLetters[i] == r.ColCh || ColLettersLow[i] == r.ColCh) x = static_cast<int16_t>(i);
-    if (r.ColCh == 'X') x = 0; // a pass, recognised by its letter
-    r.Row = static_cast<int16_t>(row);
-    y = r.Row;
 }
 
 // Skips blank lines that only the end of the file or the end mark follow (a
@@ -240,13 +192,13 @@ static void SkipTrailingBlankLines(TextFile& f) {
     f.Seek(c == ')' ? after : start);
 }
 
-bool GameFileAtEnd(Game& g) {
+bool GameFileAtEnd(Session& g) {
     TextFile& f = g.files.GameFile;
     SkipTrailingBlankLines(f);
     return f.Eof();
 }
 
-bool ReadMoveLine(Game& g, MoveRec& r, int16_t& x, int16_t& y, std::string& comment) {
+bool ReadMoveLine(Session& g, MoveRec& r, int16_t& x, int16_t& y, std::string& comment) {
     TextFile& f = g.files.GameFile;
     if (!f.IsOpen() || GameFileAtEnd(g)) {
         x = 0;
@@ -291,7 +243,7 @@ bool CheckGameRecord(const std::string& path, std::string& error) {
     return true;
 }
 
-void ClearHeaderValues(Game& g) {
+void ClearHeaderValues(Session& g) {
     for (int i = 1; i <= HeaderFieldCount; ++i) g.sh.GameHeader[i].Value.clear();
 }
 

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "board/board_state.h"
+#include "board/move_line.h"
 #include "platform/text_file.h"
-#include "shell/shell_state.h"
+#include "records/session_state.h"
 
 namespace go {
 
-struct Game;
+struct Session;
 
 constexpr const char* TempGameName = "TEMP.GAM";
 constexpr const char* HistoryGameName = "TEMPHIST.GAM";
@@ -20,22 +21,22 @@ constexpr const char* HistoryGameName = "TEMPHIST.GAM";
 // the header, "(" and the handicap stones go to a new file that replaces the
 // old one at CommitSaveFile.  False, with "Cannot find file ", the path and the
 // system's reason on the screen, when the file cannot be created.
-bool WriteGameHeader(Game& g);
+bool WriteGameHeader(Session& g);
 // Puts the rewritten save file in place of the old one; false (the old file
 // kept, the message on the bottom line) when the new one could not be written.
-bool CommitSaveFile(Game& g);
-void WriteHandicapStones(Game& g);
+bool CommitSaveFile(Session& g);
+void WriteHandicapStones(Session& g);
 // Appends one move line to the save file and hands it to the disk; false when
 // it did not reach the file.
-bool WriteMoveLine(Game& g, const MoveRec& r, const std::string& comment);
+bool WriteMoveLine(Session& g, const MoveRec& r, const std::string& comment);
 // Closes a save file that failed, tells the user why, and stops saving.
-void StopSaving(Game& g);
-bool OpenGameFile(Game& g, const std::string& name);
-void ReadGameHeader(Game& g);
-bool ReadMoveLine(Game& g, MoveRec& r, int16_t& x, int16_t& y, std::string& comment);
+void StopSaving(Session& g);
+bool OpenGameFile(Session& g, const std::string& name);
+void ReadGameHeader(Session& g);
+bool ReadMoveLine(Session& g, MoveRec& r, int16_t& x, int16_t& y, std::string& comment);
 // Tells whether the stored game being replayed has no move line left.
-bool GameFileAtEnd(Game& g);
-void ClearHeaderValues(Game& g);
+bool GameFileAtEnd(Session& g);
+void ClearHeaderValues(Session& g);
 // Returns a header value as it is stored: "(" and ")" become "[" and "]", and
 // a double quote a single one, so that the value reads back as written.
 std::string HeaderSafe(std::string value);
@@ -45,8 +46,6 @@ constexpr int StoredMoveNumbers = 1000;
 
 // Header values read back keep at most this many characters.
 constexpr size_t HeaderValueReadLength = 79;
-// Comments read back keep at most this many characters.
-constexpr size_t MoveCommentLength = 60;
 
 using HeaderArray = std::array<HeaderField, HeaderFieldCount + 1>;
 // What a header scan found: the mark "(" (or a "(" inside a value), and how
@@ -70,15 +69,5 @@ bool ReadRecordHeader(TextFile& f, HeaderArray& header);
 // Tells whether the file at path opens and reads as a game record; false
 // with the reason otherwise.
 bool CheckGameRecord(const std::string& path, std::string& error);
-// Decodes one move line as the replay reads it.  A line shorter than 8
-// characters, or whose move number or row is not made of digits, is an
-// unreadable move: Text the line's first characters, MoveNo 0, ColourCh its
-// 5th character (a blank when it has none), ColCh UnreadableColumn, Row 0,
-// X = Y = 0.  It is not a pass (ColCh is not "X"), so the commit step refuses
-// it; the comment is read as for any line.
-void DecodeMoveLine(const std::string& line, MoveRec& r, int16_t& x, int16_t& y,
-                    std::string& comment);
-// The column letter given to a move line that cannot be read.
-constexpr char UnreadableColumn = 'Z';
 
 } // namespace go

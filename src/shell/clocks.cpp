@@ -1,7 +1,7 @@
 // The game clocks: the time of day and the sums and differences of times.
 #include "shell/clocks.h"
 
-#include "shell/game.h"
+#include "display/game.h"
 
 namespace go {
 

@@ -1,7 +1,7 @@
 // The game clocks: reading the time of day and the arithmetic on TimeRec.
 #pragma once
 
-#include "shell/shell_state.h"
+#include "records/session_state.h"
 
 namespace go {
 

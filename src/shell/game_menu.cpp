@@ -4,11 +4,13 @@
 
 #include "analysis/units.h"
 #include "display/board_draw.h"
+#include "display/game.h"
 #include "display/keys.h"
 #include "movegen/joseki_library.h"
 #include "movegen/machine_move.h"
+#include "movegen/opening.h"
 #include "records/file_report.h"
-#include "shell/game.h"
+#include "records/joseki_file.h"
 #include "shell/move_entry.h"
 #include "shell/stages.h"
 #include "shell/turn_loop.h"
@@ -98,7 +100,7 @@ void WriteOut(Game& g) {
 // suggestion"); the choice is no move made, so the record of the last move
 // stays as it was.
 static void SuggestMove(Game& g) {
-    if (!g.sh.JosekiLoaded) LoadJoseki(g);
+    if (!g.op.JosekiLoaded) LoadJoseki(g);
     // The suggestion is no move made: the record of the last move stays, so
     // the next machine move still sees the move really played last.
     MoveRec last = g.b.LastMove;
@@ -110,15 +112,15 @@ static void SuggestMove(Game& g) {
 // Runs the opening step to show what it would play ("8- Show Joseki").
 static void ShowJosekiStep(Game& g) {
     int16_t scratch = 0;
-    g.sh.ShowJoseki = true;
-    if (!g.sh.JosekiLoaded) LoadJoseki(g);
+    g.op.ShowJoseki = true;
+    if (!g.op.JosekiLoaded) LoadJoseki(g);
     OpeningStep(g, scratch);
-    g.sh.ShowJoseki = false;
+    g.op.ShowJoseki = false;
 }
 
 // Shows the game menu to a person and acts on the digits until a move or a stop.
 TurnStep HumanTurn(Game& g) {
-    ShellState& sh = g.sh;
+    SessionState& sh = g.sh;
     bool redraw = false;
     for (;;) {
         GameMenu(g, sh.MenuChoice, Human);

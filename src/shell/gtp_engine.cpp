@@ -2,15 +2,17 @@
 // bookkeeping, the machine move, take-back, handicap, the area count and the
 // queries that must leave the game as it was.
 #include "shell/gtp_engine.h"
+#include "records/record_player.h"
 
 #include <array>
 #include <cstdio>
 
-#include "analysis/analyse_report.h"
+#include "batch/analyse_report.h"
 #include "board/rules.h"
 #include "movegen/influence.h"
 #include "movegen/joseki_library.h"
 #include "movegen/machine_move.h"
+#include "records/joseki_file.h"
 #include "shell/clocks.h"
 #include "shell/initial_menu.h"
 #include "shell/turn_loop.h"
@@ -28,19 +30,6 @@ void SetSides(BoardState& b, Colour colour) {
     b.Opponent = OtherColour(colour);
 }
 
-// Reads the machine's point back from LastMove as the turn loop does after a
-// machine move: column "X" is a pass.
-Point MachinePoint(const MoveRec& m) {
-    if (m.ColCh == 'X') return Point{};
-    Point p{1, m.Row};
-    for (int i = 1; i <= BoardSize; ++i)
-        if (ColLetters[i] == m.ColCh || ColLettersLow[i] == m.ColCh) {
-            p.X = static_cast<int16_t>(i);
-            break;
-        }
-    return p;
-}
-
 } // namespace
 
 // Starts a session with a new game and the random generator seeded.
@@ -55,6 +44,7 @@ GtpSnapshot TakeSnapshot(GtpSession& s) {
     snap.b = g.b;
     snap.an = g.an;
     snap.mv = g.mv;
+    snap.op = g.op;
     snap.sh = g.sh;
     snap.SavePath = g.files.SavePath;
     snap.LogDate = g.files.LogDate;
@@ -75,6 +65,7 @@ void RestoreSnapshot(GtpSession& s, const GtpSnapshot& snap) {
     g.b = snap.b;
     g.an = snap.an;
     g.mv = snap.mv;
+    g.op = snap.op;
     g.sh = snap.sh;
     g.files.SavePath = snap.SavePath;
     g.files.LogDate = snap.LogDate;
@@ -112,7 +103,7 @@ bool BoardEmpty(const Game& g) {
 bool GtpPlay(GtpSession& s, Colour colour, int x, int y) {
     Game& g = s.g();
     BoardState& b = g.b;
-    ShellState& sh = g.sh;
+    SessionState& sh = g.sh;
     const Colour side = b.SideToMove, opponent = b.Opponent;
     const int16_t moveX = sh.MoveX, moveY = sh.MoveY;
     SetSides(b, colour);
@@ -137,11 +128,10 @@ Point GtpGenMove(GtpSession& s, Colour colour, bool commit) {
     if (!commit) before = TakeSnapshot(s);
     SetSides(g.b, colour);
     g.sh.ReplayCount = 0;
-    if (!g.sh.JosekiLoaded) LoadJoseki(g);
+    if (!g.op.JosekiLoaded) LoadJoseki(g);
     g.sh.MachineMovePending = true;
-    ChooseMachineMove(g);
+    Point p = ChooseMachineMove(g);
     g.sh.MachineMovePending = false;
-    Point p = MachinePoint(g.b.LastMove);
     if (!commit) {
         RestoreSnapshot(s, before);
         return p;

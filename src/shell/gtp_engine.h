@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "board/board_state.h"
-#include "shell/game.h"
+#include "display/game.h"
 #include "shell/gtp_platform.h"
 
 namespace go {
@@ -47,7 +47,8 @@ struct GtpSnapshot {
     BoardState b;
     AnalysisState an;
     MoveGenState mv;
-    ShellState sh;
+    OpeningState op;
+    SessionState sh;
     std::string SavePath;
     CalendarDate LogDate;
     bool LogHeaderWritten = false;

@@ -6,15 +6,15 @@
 
 #include "display/board_draw.h"
 #include "display/debug_menu.h"
+#include "display/game.h"
 #include "display/keys.h"
 #include "display/status_panel.h"
-#include "records/game_list.h"
 #include "records/game_log.h"
 #include "records/handicap_points.h"
 #include "records/record_file.h"
 #include "records/record_text.h"
 #include "shell/clocks.h"
-#include "shell/game.h"
+#include "shell/game_list.h"
 #include "shell/stages.h"
 #include "shell/turn_loop.h"
 
@@ -114,7 +114,7 @@ void PlaceHandicapStone(Game& g, int x, int y) {
 // Asks for the number of handicap stones and places them.
 void AssignHandicap(Game& g) {
     TextScreen& s = g.scr();
-    ShellState& sh = g.sh;
+    SessionState& sh = g.sh;
     BoardState& b = g.b;
     if (!BoardIsEmpty(g)) {
         // A second set of stones would cover the first and be recorded twice.
@@ -159,7 +159,7 @@ void AssignHandicap(Game& g) {
 // Lists the header and reads new values for its fields.
 void EnterGameData(Game& g) {
     TextScreen& s = g.scr();
-    ShellState& sh = g.sh;
+    SessionState& sh = g.sh;
     ClearLines(g, 24, 7);
     s.WriteLn();
     for (int i = 1; i <= HeaderFieldCount; ++i)
@@ -220,7 +220,7 @@ static bool MayStoreIn(Game& g, const std::string& path) {
 // Names the save file, writes its header and starts storing the moves.
 void PrepareSaving(Game& g) {
     TextScreen& s = g.scr();
-    ShellState& sh = g.sh;
+    SessionState& sh = g.sh;
     s.ClrScr();
     s.WriteLn("Preparations for saving the game:");
     const HeaderField& event = HeaderFieldOf(g, 'E');
@@ -268,7 +268,7 @@ void NewGameDirectory(Game& g) {
 // Runs the initial menu until play starts, a new game is asked for or the program quits.
 void InitialMenu(Game& g, int16_t& choiceCode) {
     TextScreen& s = g.scr();
-    ShellState& sh = g.sh;
+    SessionState& sh = g.sh;
     s.Window(1, 1, ScreenCols, ScreenRows);
     s.TextColor(15);
     s.TextBackground(8);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "board/board_state.h"
-#include "shell/shell_state.h"
+#include "records/session_state.h"
 
 namespace go {
 

@@ -3,8 +3,8 @@
 
 #include "board/rules.h"
 #include "display/board_draw.h"
+#include "display/game.h"
 #include "display/keys.h"
-#include "shell/game.h"
 
 namespace go {
 

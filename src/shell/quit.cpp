@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "display/game.h"
 #include "records/file_report.h"
 #include "records/game_log.h"
 #include "records/record_file.h"
-#include "shell/game.h"
 #include "shell/initial_menu.h"
 #include "shell/stages.h"
 
@@ -151,7 +151,7 @@ bool RewriteSaveFile(Game& g) {
 
 // Closes the save file with its end mark, writes the history, closes the log.
 void CloseFilesForQuit(Game& g) {
-    ShellState& sh = g.sh;
+    SessionState& sh = g.sh;
     if (sh.Saving) {
         sh.Saving = false;
         TextFile& f = g.files.SaveFile;

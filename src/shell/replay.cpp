@@ -2,9 +2,9 @@
 #include "shell/replay.h"
 
 #include "analysis/goenvir.h"
+#include "display/game.h"
 #include "display/keys.h"
 #include "records/record_file.h"
-#include "shell/game.h"
 #include "shell/move_entry.h"
 
 namespace go {
@@ -32,7 +32,7 @@ void EndOfFileExit(Game& g) {
 
 // Fetches the next stored move, showing the replay menu when none is counted.
 TurnStep ReplayFetch(Game& g, std::string& comment) {
-    ShellState& sh = g.sh;
+    SessionState& sh = g.sh;
     BoardState& b = g.b;
     if (sh.ReplayCount <= 0) {
         // Counting restarts at each menu, so single fetches never run the

@@ -10,11 +10,8 @@ struct Game;
 
 void StartUp(Game& g);
 void SignOn(Game& g);
-void ResetState(Game& g);
 void InitialMenu(Game& g, int16_t& choiceCode);
 void TurnLoop(Game& g, int16_t& choiceCode);
-void MachineMove(Game& g, int16_t& choiceCode);
-void OpeningStep(Game& g, int16_t& choiceCode);
 
 // Runs the fixed cycle of stages; it ends only by ProgramExit.
 void RunMainCycle(Game& g);

@@ -1,8 +1,11 @@
 // Start-up, the sign-on loop, the reset of the game state and the main cycle.
+#include "display/game.h"
 #include "display/keys.h"
+#include "movegen/machine_move.h"
+#include "movegen/opening.h"
 #include "records/game_log.h"
 #include "records/help_file.h"
-#include "shell/game.h"
+#include "records/record_player.h"
 #include "shell/stages.h"
 
 namespace go {
@@ -43,49 +46,6 @@ static void SetUpHeader(Game& g) {
     }
     g.sh.GameHeader[3].Value = "Machine";
     g.sh.GameHeader[4].Value = "Machine";
-}
-
-void ResetState(Game& g) {
-    BoardState& b = g.b;
-    ShellState& sh = g.sh;
-    AnalysisState& an = g.an;
-    b.MoveListNext = 1;
-    b.MoveNum = 0;
-    b.BlackMoveNo = 0;
-    b.WhiteMoveNo = 0;
-    sh.WhitePlayer = Machine;
-    sh.BlackPlayer = Machine;
-    b.SideToMove = Black;
-    b.Opponent = White;
-    sh.GameDir = "gam\\";
-    sh.Handicap = 0;
-    b.LastMove = MoveRec{};
-    b.LastMove.Text = "N";
-    b.LastMove.MoveNo = 0;
-    b.LastMove.ColourCh = ' ';
-    b.LastMove.ColCh = ' ';
-    b.LastMove.Row = 0;
-    b.CapByBlack = 0;
-    b.CapByWhite = 0;
-    for (int x = 1; x <= BoardSize; ++x)
-        for (int y = 1; y <= BoardSize; ++y) {
-            b.UnitMap(x, y) = -1;
-            b.BanMap(x, y) = Empty;
-        }
-    an.BlackLinkCount = an.WhiteLinkCount = 0;
-    an.BlackUnitCount = an.WhiteUnitCount = 0;
-    for (int i = 1; i <= CaptureRingSize; ++i) b.Captures[i] = CaptureRec{0, NoPoint};
-    b.CapCount = 0;
-    sh.WhiteTime = TimeRec{};
-    sh.BlackTime = TimeRec{};
-    for (LineRec& l : an.SectorLines) l = LineRec{};
-    sh.JosekiLoaded = sh.ShowJoseki = sh.Saving = sh.Beginning = sh.MachineMovePending =
-        sh.Sides_done = false;
-    for (CornerFlags& c : sh.Corners) c = CornerFlags{};
-    g.DebugOn = false;
-    g.LogOn = false;
-    an.HighWater = 0;
-    sh.Lead = 0; // the lead of the game before is no lead on an empty board
 }
 
 void StartUp(Game& g) {

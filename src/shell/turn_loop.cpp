@@ -5,15 +5,16 @@
 #include "board/rules.h"
 #include "display/board_draw.h"
 #include "display/debug_displays.h"
+#include "display/game.h"
 #include "display/keys.h"
 #include "display/status_panel.h"
 #include "movegen/influence.h"
 #include "movegen/joseki_library.h"
 #include "records/game_log.h"
+#include "records/joseki_file.h"
 #include "records/record_file.h"
 #include "records/record_text.h"
 #include "shell/clocks.h"
-#include "shell/game.h"
 #include "shell/initial_menu.h"
 #include "shell/replay.h"
 #include "shell/stages.h"
@@ -63,7 +64,7 @@ static void CountLead(Game& g) {
 // Checks the point of the move; refuses an illegal one with its location.
 bool CommitStep(Game& g) {
     TextScreen& s = g.scr();
-    ShellState& sh = g.sh;
+    SessionState& sh = g.sh;
     s.GotoXY(1, 1);
     // A replayed move reaches this step only when it is no pass, so a point
     // without a column there is a stored line that could not be read.
@@ -115,7 +116,7 @@ static void LogMove(Game& g, bool replay, const std::string& comment) {
 // Makes the move and does everything that follows it, in order.
 bool Bookkeeping(Game& g, const std::string& comment) {
     BoardState& b = g.b;
-    ShellState& sh = g.sh;
+    SessionState& sh = g.sh;
     TextScreen& s = g.scr();
     const bool replay = InReplayMode(g);
     const int x = sh.MoveX, y = sh.MoveY;
@@ -171,7 +172,7 @@ bool Bookkeeping(Game& g, const std::string& comment) {
 // Takes the last recorded move back off the board and the move list.
 void TakeBack(Game& g) {
     BoardState& b = g.b;
-    ShellState& sh = g.sh;
+    SessionState& sh = g.sh;
     int16_t x = 0, y = 0;
     std::string c;
     if (!UnrecordMove(b, x, y, c)) return;
@@ -219,21 +220,11 @@ static void OrdinaryEntry(Game& g) {
 
 // Takes the machine's point from LastMove after a machine move.
 static void MachineEntry(Game& g) {
-    ShellState& sh = g.sh;
-    const MoveRec& m = g.b.LastMove;
+    SessionState& sh = g.sh;
     sh.MachineMovePending = false;
-    if (m.ColCh == 'X') {
-        sh.MoveX = 0;
-        sh.MoveY = 0;
-    } else {
-        sh.MoveX = 1;
-        for (int i = 1; i <= BoardSize; ++i)
-            if (ColLetters[i] == m.ColCh || ColLettersLow[i] == m.ColCh) {
-                sh.MoveX = static_cast<int16_t>(i);
-                break;
-            }
-        sh.MoveY = m.Row;
-    }
+    const Point p = MovePoint(g.b.LastMove);
+    sh.MoveX = p.X;
+    sh.MoveY = p.Y;
     if (g.DebugOn) RedrawBoard(g);
 }
 
@@ -249,7 +240,7 @@ static bool HandToMachine(Game& g) {
     if (g.plat.KeyPressed()) ch = ReadKeypad(g);
     s.ClrEol();
     if (ch == key::Escape) return false;
-    if (!g.sh.JosekiLoaded) LoadJoseki(g);
+    if (!g.op.JosekiLoaded) LoadJoseki(g);
     g.sh.MachineMovePending = true;
     return true;
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/shell_state.h"
+#include "records/session_state.h"
 
 namespace go {
 

@@ -1,13 +1,13 @@
 // The file selection menu over the list of stored games "GAME.LST".
-#include "records/game_list.h"
+#include "shell/game_list.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "display/board_draw.h"
+#include "display/game.h"
 #include "display/keys.h"
 #include "platform/text_file.h"
-#include "shell/game.h"
 
 namespace go {
 

@@ -1,5 +1,5 @@
-// State of the game flow: players, header, clocks, menu choices and the
-// switches the turn loop and the machine move share.
+// State of the game being played: players, header, clocks, the menu choices
+// and the turn loop's move, the save file's name and the game directory.
 #pragma once
 
 #include <array>
@@ -33,12 +33,7 @@ inline bool ValueEmpty(const std::string& v) {
     return v.empty() || v[0] == ' ';
 }
 
-struct CornerFlags {
-    bool Done = false;
-    bool Taken = false;
-};
-
-struct ShellState {
+struct SessionState {
     int16_t ChoiceCode = 0;
     PlayerKind BlackPlayer = Machine;
     PlayerKind WhitePlayer = Machine;
@@ -61,11 +56,6 @@ struct ShellState {
     int16_t MenuChoice = 0;
     int16_t Lead = 0;
     bool MachineMovePending = false;
-    bool ShowJoseki = false;
-    bool JosekiLoaded = false;
-    bool Beginning = false;
-    bool Sides_done = false;
-    std::array<CornerFlags, 4> Corners{};
     TimeRec ClockNow;
     TimeRec MoveStart;
     int16_t ReplayCount = 0;

@@ -1,5 +1,5 @@
 // The analysis report of a stored game and the timing of the analysis pass.
-#include "analysis/analyse_report.h"
+#include "batch/analyse_report.h"
 
 #include <cctype>
 
@@ -16,8 +16,8 @@
 #include "platform/text_file.h"
 #include "records/game_record.h"
 #include "records/record_file.h"
-#include "shell/game.h"
-#include "shell/stages.h"
+#include "records/record_player.h"
+#include "records/session.h"
 
 namespace go {
 
@@ -87,7 +87,7 @@ void PutGroups(std::string& out, const char* name, const GroupTable& groups, int
 }
 
 // The lines of the screen that hold text, for a message that stopped a pass.
-std::string ScreenLines(Game& g) {
+std::string ScreenLines(Session& g) {
     std::string s;
     for (int r = 1; r <= ScreenRows; ++r) {
         std::string row = g.scr().RowBytes(r);
@@ -107,7 +107,7 @@ struct BenchPosition {
 };
 
 // Sets a game to the position of a bench entry.
-bool SetUpBenchPosition(Game& g, const BenchPosition& p) {
+bool SetUpBenchPosition(Session& g, const BenchPosition& p) {
     NewAnalysisGame(g);
     if (!p.path.empty()) {
         int played = 0;
@@ -121,100 +121,14 @@ bool SetUpBenchPosition(Game& g, const BenchPosition& p) {
 
 } // namespace
 
-// Returns the shipped sample games beside the program, sorted by name.
-std::vector<std::filesystem::path> SampleGameFiles() {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> files;
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return files;
-    for (const fs::path& dir :
-         {exe.parent_path() / "data" / "gam", exe.parent_path().parent_path() / "data" / "gam"}) {
-        if (!fs::is_directory(dir, ec)) continue;
-        for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
-            std::string ext = e.path().extension().string();
-            std::transform(ext.begin(), ext.end(), ext.begin(),
-                           [](unsigned char c) { return std::toupper(c); });
-            if (e.is_regular_file(ec) && ext == ".GAM") files.push_back(e.path());
-        }
-        if (!files.empty()) break;
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// Sets up a game as a new game starts: empty board, Black to move.
-void NewAnalysisGame(Game& g) {
-    ResetState(g);
-    for (int i = 1; i <= HeaderFieldCount; ++i) g.sh.GameHeader[i].Key = HeaderKeys[i - 1];
-    g.an.Game_stage = 0;
-}
-
-// Replays the first moves of a stored game as the turn loop replays them.
-bool PlayStoredGame(Game& g, const std::string& path, int moves, int& played, std::string& error) {
-    played = 0;
-    GameRecord r;
-    std::string reason;
-    if (!ReadGameRecord(path, r, reason)) {
-        error = path + ": " + reason;
-        return false;
-    }
-    for (int i = 1; i <= HeaderFieldCount; ++i) g.sh.GameHeader[i].Value = r.Header[i].Value;
-    if (!PlayGameRecord(g, r, moves, played, reason)) {
-        error = path + ": stored move " + std::to_string(played + 1) + " \"" +
-                EscapeControl(r.Lines[static_cast<size_t>(played)].Move.Text) +
-                "\" is not legal: " + reason;
-        return false;
-    }
-    return true;
-}
-
-// Plays one random legal move for the side to move, or passes.
-bool PlayRandomMove(Game& g, std::mt19937& rng, bool fillEyes) {
-    BoardState& b = g.b;
-    auto acceptable = [&](int x, int y) {
-        if (b.BanMap(x, y) != Empty) return false;
-        if (!fillEyes) {
-            bool eye = true;
-            for (int d = 0; d < 4 && eye; ++d) {
-                int nx = x + DirX[d], ny = y + DirY[d];
-                if (OnBoard(nx, ny) && b.BanMap(nx, ny) != b.SideToMove) eye = false;
-            }
-            if (eye) return false;
-        }
-        return LegalMove(g, x, y);
-    };
-    std::uniform_int_distribution<int> coord(1, BoardSize);
-    int mx = 0, my = 0;
-    for (int tries = 0; tries < 40 && mx == 0; ++tries) {
-        int x = coord(rng), y = coord(rng);
-        if (acceptable(x, y)) mx = x, my = y;
-    }
-    if (mx == 0) {
-        std::vector<Point> points;
-        for (int x = 1; x <= BoardSize; ++x)
-            for (int y = 1; y <= BoardSize; ++y)
-                if (acceptable(x, y))
-                    points.push_back(Point{static_cast<int16_t>(x), static_cast<int16_t>(y)});
-        if (!points.empty()) {
-            std::uniform_int_distribution<size_t> pick(0, points.size() - 1);
-            Point p = points[pick(rng)];
-            mx = p.X;
-            my = p.Y;
-        }
-    }
-    MakeStoredMove(g, mx, my, static_cast<int16_t>(b.MoveNum + 1));
-    return mx != 0;
-}
-
 // Runs the analysis pass as the machine would before its next move.
-void AnalysePosition(Game& g) {
+void AnalysePosition(Session& g) {
     GoEnvir(g);
     GoEnvir(g);
 }
 
 // The analysis tables as plain text, one record a line.
-std::string AnalysisReport(Game& g) {
+std::string AnalysisReport(Session& g) {
     const AnalysisState& an = g.an;
     std::string out;
     Put(out, "Game_stage %d\n", an.Game_stage);
@@ -271,7 +185,7 @@ std::string AnalysisReport(Game& g) {
 }
 
 // A hash of Game_stage and the table counts (FNV-1a).
-uint32_t AnalysisSignature(const Game& g, uint32_t seed) {
+uint32_t AnalysisSignature(const Session& g, uint32_t seed) {
     const AnalysisState& an = g.an;
     uint32_t h = seed ? seed : 2166136261u;
     auto mix = [&](int v) {
@@ -299,7 +213,7 @@ int RunAnalyse(const std::string& file, int moves) {
         return 1;
     }
     HeadlessPlatform plat({}, HeadlessOptions{});
-    auto g = std::make_unique<Game>(plat);
+    auto g = std::make_unique<Session>(plat);
     NewAnalysisGame(*g);
     int played = 0;
     std::string error;
@@ -332,7 +246,7 @@ int RunBench() {
             for (int m = 40; m <= 160; m += 40) positions.push_back({"", seed, m});
 
     HeadlessPlatform plat({}, HeadlessOptions{});
-    auto g = std::make_unique<Game>(plat);
+    auto g = std::make_unique<Session>(plat);
     constexpr int Repeats = 200;
     uint32_t signature = 0;
     double totalUs = 0;

@@ -1,7 +1,7 @@
 // "gogame --bench [DIR]": one whole machine move at every 10th position of
 // the shipped sample games (or of the games in DIR), with a fixed seed; the
 // compute time per move and a signature of the chosen points.
-#include "movegen/machine_bench.h"
+#include "batch/machine_bench.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,12 +9,14 @@
 #include <cstdio>
 #include <memory>
 
-#include "analysis/analyse_report.h"
 #include "analysis/goenvir.h"
+#include "batch/analyse_report.h"
 #include "movegen/joseki_library.h"
 #include "movegen/machine_move.h"
 #include "platform/headless_platform.h"
-#include "shell/game.h"
+#include "records/joseki_file.h"
+#include "records/record_player.h"
+#include "records/session.h"
 
 namespace go {
 
@@ -75,7 +77,7 @@ int RunMachineBench(const std::string& dir) {
         return 1;
     }
     BenchPlatform plat;
-    auto g = std::make_unique<Game>(plat);
+    auto g = std::make_unique<Session>(plat);
     std::vector<double> times;
     uint64_t signature = 14695981039346656037ULL;
     for (const std::filesystem::path& file : files) {
@@ -95,8 +97,13 @@ int RunMachineBench(const std::string& dir) {
             const auto start = std::chrono::steady_clock::now();
             try {
                 ChooseMachineMove(*g);
+            } catch (const ConsistencyStop& e) {
+                std::fprintf(stderr,
+                             "gogame: %s move %d: the machine move stopped at a message:\n%s",
+                             file.filename().string().c_str(), m, e.what());
+                return 1;
             } catch (const ProgramExit&) {
-                // A consistency message waited for a key, and the bench has none.
+                // A message waited for a key, and the bench has none.
                 std::fprintf(stderr, "gogame: %s move %d: the machine move stopped at a message\n",
                              file.filename().string().c_str(), m);
                 return 1;

@@ -1,0 +1,99 @@
+// The one way the engine shows, logs and asks anything of whoever runs it:
+// the progress labels and pauses of the traces, point marks, the table
+// displays, consistency messages, the game-log lines, the keyboard polls of
+// the look-ahead and the noise of the candidate choice.  The console draws
+// every event as its screen always has; GTP, the bench and the analysis
+// report draw nothing.  Every event does nothing unless a front end says
+// otherwise.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "board/board_state.h"
+
+namespace go {
+
+class EngineTrace {
+  public:
+    virtual ~EngineTrace() = default;
+
+    // ---- Progress and pauses ----------------------------------------------
+    // The label of the step of the machine move now running.
+    virtual void Progress(const std::string& /*label*/) {}
+    // Holds a trace on view for a moment (the console's "Wait" pause).
+    virtual void Pause() {}
+
+    // ---- Point marks --------------------------------------------------------
+    // Three characters on a coloured background over the point (x, y).
+    virtual void MarkPoint(int /*x*/, int /*y*/, const std::string& /*text*/, int /*colour*/) {}
+    // The point (x, y) shown again as the board has it.
+    virtual void UnmarkPoint(int /*x*/, int /*y*/) {}
+    // A stone left or came back to (x, y) outside the look-ahead: a capture
+    // taken off the board or a take-back putting captured stones back.
+    virtual void PointChanged(int /*x*/, int /*y*/) {}
+
+    // ---- The board's traces -------------------------------------------------
+    // A move refused by the legality check, in three lines.
+    virtual void IllegalMove(const std::string& /*l1*/, const std::string& /*l2*/,
+                             const std::string& /*l3*/) {}
+    // The capture ring after a capture.
+    virtual void ShowCaptures() {}
+    // Merit not given to (x, y) because a stone stands there.
+    virtual void BumpOnStone(const std::string& /*title*/, int /*x*/, int /*y*/, int16_t /*n*/) {}
+    // A stone at (x, y) whose unit number u is in no unit table.
+    virtual void StoneWithoutUnit(int /*x*/, int /*y*/, PosState /*state*/, int16_t /*u*/) {}
+
+    // ---- The analysis' traces -----------------------------------------------
+    // The game stage just found.
+    virtual void GameStage(int /*stage*/) {}
+    // One group of colour c just built from its units and links.
+    virtual void ShowGroup(Colour /*c*/, int16_t /*group*/, int16_t /*linkCount*/,
+                           int16_t /*unitCount*/) {}
+    // The approach table under a title.
+    virtual void ShowApproaches(const std::string& /*title*/) {}
+    // Entries 1..count of a point list under a title.
+    virtual void ShowPointList(const std::string& /*title*/, int16_t /*count*/,
+                               const PointList& /*list*/) {}
+
+    // ---- The machine move's traces ------------------------------------------
+    // A machine move (or its second half) begins for the side to move.
+    virtual void MachineMoveBegins(bool /*beginning*/, bool /*sidesDone*/) {}
+    // The opening step begins: the corners, then the sides.
+    virtual void OpeningBegins() {}
+    // The candidates with their merits and the whole merit map.
+    virtual void ShowMerits() {}
+    // The distances between the three vacancies of a group.
+    virtual void ThreeInRow(int16_t /*d12*/, int16_t /*d13*/, int16_t /*d23*/) {}
+    // A short remark of a generator, from column 1 of row (the place the
+    // last text left off when row is 0).
+    virtual void Remark(const std::string& /*text*/, int /*row*/ = 0) {}
+
+    // ---- Consistency ----------------------------------------------------------
+    // A table found inconsistent: lines ended by "\n" (the last may have
+    // none), from column 1 of row (where the last text left off when row is
+    // 0); the console waits for Enter, the batch modes stop.
+    virtual void Consistency(const std::string& /*text*/, int /*row*/ = 0) {}
+
+    // ---- Keys during the look-ahead ---------------------------------------
+    // The key pressed meanwhile, or -1 when none is waiting.
+    virtual int PollKey() { return -1; }
+    // Holds the look-ahead until a line is typed (Ctrl-S).
+    virtual void HoldKeys() {}
+
+    // ---- Noise ----------------------------------------------------------------
+    // A uniform value in [0, 1) for the noise of the candidate choice.
+    virtual double Random() = 0;
+
+    // ---- The game log ---------------------------------------------------------
+    // One line, and text without a line end; written while logging is on.
+    virtual void Log(const std::string& /*line*/) {}
+    virtual void LogText(const std::string& /*text*/) {}
+};
+
+// Marks the point of a packed point; one off the board is passed over.
+void MarkPacked(EngineTrace& t, const PackedPoint& p, const std::string& text, int colour);
+// Shows the point of a packed point again as the board has it.
+void UnmarkPacked(EngineTrace& t, const PackedPoint& p);
+
+} // namespace go

@@ -1,0 +1,26 @@
+// One game in memory: every piece of state the program keeps once (the
+// engine, the game being played, the files) with the platform it draws and
+// reads through, and the console's trace that shows the engine at work.  A
+// test builds a fresh game with `Game g(platform);`.
+#pragma once
+
+#include "display/console_trace.h"
+#include "records/session.h"
+
+namespace go {
+
+struct Game : Session {
+    explicit Game(Platform& p) : Session(p), console(*this) { tracer = &console; }
+
+    // The trace that draws the engine's events on the screen.
+    ConsoleTrace console;
+    // Sends the engine's traces to the screen again.
+    void UseConsoleTrace() { tracer = &console; }
+
+    char LastKey = ' ';
+    // True while the debug menu runs, so that a pause inside it never opens
+    // it again.
+    bool DebugMenuOpen = false;
+};
+
+} // namespace go

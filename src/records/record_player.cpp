@@ -1,0 +1,149 @@
+// Playing a stored game onto the board: a new game's state, the moves of a
+// record played through the rules as the replay plays them, random games,
+// and the shipped sample games.
+#include "records/record_player.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "board/rules.h"
+#include "platform/platform.h"
+#include "platform/text_file.h"
+#include "records/game_record.h"
+#include "records/session.h"
+
+namespace go {
+
+// Sets the state of a new game as a start-up does.
+void ResetState(Session& g) {
+    BoardState& b = g.b;
+    SessionState& sh = g.sh;
+    OpeningState& op = g.op;
+    AnalysisState& an = g.an;
+    b.MoveListNext = 1;
+    b.MoveNum = 0;
+    b.BlackMoveNo = 0;
+    b.WhiteMoveNo = 0;
+    sh.WhitePlayer = Machine;
+    sh.BlackPlayer = Machine;
+    b.SideToMove = Black;
+    b.Opponent = White;
+    sh.GameDir = "gam\\";
+    sh.Handicap = 0;
+    b.LastMove = MoveRec{};
+    b.LastMove.Text = "N";
+    b.LastMove.MoveNo = 0;
+    b.LastMove.ColourCh = ' ';
+    b.LastMove.ColCh = ' ';
+    b.LastMove.Row = 0;
+    b.CapByBlack = 0;
+    b.CapByWhite = 0;
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y) {
+            b.UnitMap(x, y) = -1;
+            b.BanMap(x, y) = Empty;
+        }
+    an.BlackLinkCount = an.WhiteLinkCount = 0;
+    an.BlackUnitCount = an.WhiteUnitCount = 0;
+    for (int i = 1; i <= CaptureRingSize; ++i) b.Captures[i] = CaptureRec{0, NoPoint};
+    b.CapCount = 0;
+    sh.WhiteTime = TimeRec{};
+    sh.BlackTime = TimeRec{};
+    for (LineRec& l : an.SectorLines) l = LineRec{};
+    op.JosekiLoaded = op.ShowJoseki = sh.Saving = op.Beginning = sh.MachineMovePending =
+        op.Sides_done = false;
+    for (CornerFlags& c : op.Corners) c = CornerFlags{};
+    g.DebugOn = false;
+    g.LogOn = false;
+    an.HighWater = 0;
+    sh.Lead = 0; // the lead of the game before is no lead on an empty board
+}
+
+// Gives the shipped sample games, found as every data file is found (gam/ in
+// the current folder, beside the program, in the install's data folder),
+// sorted by name.
+std::vector<std::filesystem::path> SampleGameFiles() {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    const fs::path dir = ProgramDataPath("gam");
+    if (!fs::is_directory(dir, ec)) return files;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
+        std::string ext = e.path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
+        if (e.is_regular_file(ec) && ext == ".GAM") files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Sets up a game as a new game starts: empty board, Black to move.
+void NewAnalysisGame(Session& g) {
+    ResetState(g);
+    for (int i = 1; i <= HeaderFieldCount; ++i) g.sh.GameHeader[i].Key = HeaderKeys[i - 1];
+    g.an.Game_stage = 0;
+}
+
+// Replays the first moves of a stored game as the turn loop replays them.
+bool PlayStoredGame(Session& g, const std::string& path, int moves, int& played,
+                    std::string& error) {
+    played = 0;
+    GameRecord r;
+    std::string reason;
+    if (!ReadGameRecord(path, r, reason)) {
+        error = path + ": " + reason;
+        return false;
+    }
+    for (int i = 1; i <= HeaderFieldCount; ++i) g.sh.GameHeader[i].Value = r.Header[i].Value;
+    if (!PlayGameRecord(g, r, moves, played, reason)) {
+        error = path + ": stored move " + std::to_string(played + 1) + " \"" +
+                EscapeControl(r.Lines[static_cast<size_t>(played)].Move.Text) +
+                "\" is not legal: " + reason;
+        return false;
+    }
+    return true;
+}
+
+// Plays one random legal move for the side to move, or passes.
+bool PlayRandomMove(Session& g, std::mt19937& rng, bool fillEyes) {
+    BoardState& b = g.b;
+    auto acceptable = [&](int x, int y) {
+        if (b.BanMap(x, y) != Empty) return false;
+        if (!fillEyes) {
+            bool eye = true;
+            for (int d = 0; d < 4 && eye; ++d) {
+                int nx = x + DirX[d], ny = y + DirY[d];
+                if (OnBoard(nx, ny) && b.BanMap(nx, ny) != b.SideToMove) eye = false;
+            }
+            if (eye) return false;
+        }
+        return LegalMove(g, x, y);
+    };
+    std::uniform_int_distribution<int> coord(1, BoardSize);
+    int mx = 0, my = 0;
+    for (int tries = 0; tries < 40 && mx == 0; ++tries) {
+        int x = coord(rng), y = coord(rng);
+        if (acceptable(x, y)) mx = x, my = y;
+    }
+    if (mx == 0) {
+        std::vector<Point> points;
+        for (int x = 1; x <= BoardSize; ++x)
+            for (int y = 1; y <= BoardSize; ++y)
+                if (acceptable(x, y))
+                    points.push_back(Point{static_cast<int16_t>(x), static_cast<int16_t>(y)});
+        if (!points.empty()) {
+            std::uniform_int_distribution<size_t> pick(0, points.size() - 1);
+            Point p = points[pick(rng)];
+            mx = p.X;
+            my = p.Y;
+        }
+    }
+    MakeStoredMove(g, mx, my, static_cast<int16_t>(b.MoveNum + 1));
+    return mx != 0;
+}
+
+} // namespace go

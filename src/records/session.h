@@ -1,0 +1,32 @@
+// A game in memory without its console: the engine, the platform it runs
+// on, the game being played and the files kept open.  The batch modes (the
+// analysis report, the bench) and GTP run on one with the quiet trace; the
+// console's game object (display/game.h) adds its own trace and keys.
+#pragma once
+
+#include "movegen/engine.h"
+#include "platform/platform.h"
+#include "records/file_state.h"
+#include "records/quiet_trace.h"
+#include "records/session_state.h"
+
+namespace go {
+
+struct Session : Engine {
+    explicit Session(Platform& p) : Engine(quiet), plat(p), quiet(*this) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Platform& plat;
+    TextScreen& scr() { return plat.Screen(); }
+
+    SessionState sh;
+    FileState files;
+
+    // The trace of the modes that draw nothing.
+    QuietTrace quiet;
+    // Sends the engine's traces to the quiet trace.
+    void UseQuietTrace() { tracer = &quiet; }
+};
+
+} // namespace go
