@@ -2,7 +2,7 @@
 // selection menu: the first byte gives the number of menu keys, the bytes
 // after it the keys, and the rest is the list.
 #include "fuzz_support.h"
-#include "shell/game_list.h"
+#include "console/game_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace go;

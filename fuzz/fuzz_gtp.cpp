@@ -3,8 +3,8 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "shell/gtp_engine.h"
-#include "shell/gtp_protocol.h"
+#include "gtp/gtp_engine.h"
+#include "gtp/gtp_protocol.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace go;

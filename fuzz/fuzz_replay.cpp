@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "fuzz_support.h"
-#include "shell/stages.h"
+#include "console/stages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace go;

@@ -20,8 +20,8 @@
 #include "platform/terminal_platform.h"
 #include "platform/text_file.h"
 #include "records/record_file.h"
-#include "shell/gtp_main.h"
-#include "shell/stages.h"
+#include "gtp/gtp_main.h"
+#include "console/stages.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <sstream>
 
-#include "shell/move_entry.h"
-#include "shell/turn_loop.h"
+#include "console/move_entry.h"
+#include "console/turn_loop.h"
 #include "test_support.h"
 
 namespace go::test {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "records/record_file.h"
-#include "shell/game_list.h"
+#include "console/game_list.h"
 #include "test_support.h"
 
 namespace go::test {

@@ -9,7 +9,7 @@
 #include "movegen/machine_move.h"
 #include "movegen/opening.h"
 #include "records/record_player.h"
-#include "shell/stages.h"
+#include "console/stages.h"
 #include "test_support.h"
 
 namespace go::test {

@@ -23,8 +23,8 @@
 #include "movegen/machine_move.h"
 #include "records/joseki_file.h"
 #include "records/record_player.h"
-#include "shell/stages.h"
-#include "shell/turn_loop.h"
+#include "console/stages.h"
+#include "console/turn_loop.h"
 #include "test_support.h"
 
 namespace go::test {

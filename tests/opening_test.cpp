@@ -6,7 +6,7 @@
 #include "movegen/joseki_library.h"
 #include "movegen/opening.h"
 #include "records/joseki_file.h"
-#include "shell/stages.h"
+#include "console/stages.h"
 #include "test_support.h"
 
 namespace go::test {

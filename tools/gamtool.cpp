@@ -24,7 +24,7 @@
 #include "platform/text_file.h"
 #include "records/import_export.h"
 #include "records/record_file.h"
-#include "shell/game_list.h"
+#include "console/game_list.h"
 
 namespace {
 

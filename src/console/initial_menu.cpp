@@ -1,6 +1,6 @@
 // The initial menu between games and stretches of play: players, handicap,
 // game data, storing the game, the game directory, play, a new game, quit.
-#include "shell/initial_menu.h"
+#include "console/initial_menu.h"
 
 #include <filesystem>
 
@@ -13,10 +13,10 @@
 #include "records/handicap_points.h"
 #include "records/record_file.h"
 #include "records/record_text.h"
-#include "shell/clocks.h"
-#include "shell/game_list.h"
-#include "shell/stages.h"
-#include "shell/turn_loop.h"
+#include "console/clocks.h"
+#include "console/game_list.h"
+#include "console/stages.h"
+#include "console/turn_loop.h"
 
 namespace go {
 

@@ -1,6 +1,6 @@
 // The turn loop: who supplies the next move, the commit step, the
 // bookkeeping after every move, take-back and the atari warning.
-#include "shell/turn_loop.h"
+#include "console/turn_loop.h"
 
 #include "board/rules.h"
 #include "display/board_draw.h"
@@ -14,10 +14,10 @@
 #include "records/joseki_file.h"
 #include "records/record_file.h"
 #include "records/record_text.h"
-#include "shell/clocks.h"
-#include "shell/initial_menu.h"
-#include "shell/replay.h"
-#include "shell/stages.h"
+#include "console/clocks.h"
+#include "console/initial_menu.h"
+#include "console/replay.h"
+#include "console/stages.h"
 
 namespace go {
 

@@ -1,5 +1,5 @@
 // The GTP engine's command line and its run on standard input and output.
-#include "shell/gtp_main.h"
+#include "gtp/gtp_main.h"
 
 #include <chrono>
 #include <cstdint>
@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "shell/gtp_engine.h"
-#include "shell/gtp_protocol.h"
+#include "gtp/gtp_engine.h"
+#include "gtp/gtp_protocol.h"
 
 namespace go {
 

@@ -1,6 +1,6 @@
 // The GTP engine's platform: no keys, no sound, a virtual clock that never
 // runs out.
-#include "shell/gtp_platform.h"
+#include "gtp/gtp_platform.h"
 
 #include <limits>
 

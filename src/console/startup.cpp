@@ -6,7 +6,7 @@
 #include "records/game_log.h"
 #include "records/help_file.h"
 #include "records/record_player.h"
-#include "shell/stages.h"
+#include "console/stages.h"
 
 namespace go {
 

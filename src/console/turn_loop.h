@@ -1,6 +1,6 @@
 // The turn loop's pieces: the way one turn yields its move, the commit step,
 // the bookkeeping after a move, take-back and the atari warning.  TurnLoop
-// itself is a stage of the main cycle (shell/stages.h).
+// itself is a stage of the main cycle (console/stages.h).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The file selection menu over the list of stored games "GAME.LST".
-#include "shell/game_list.h"
+#include "console/game_list.h"
 
 #include <algorithm>
 #include <cctype>

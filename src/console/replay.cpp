@@ -1,11 +1,11 @@
 // The replay of a stored game.
-#include "shell/replay.h"
+#include "console/replay.h"
 
 #include "analysis/goenvir.h"
 #include "display/game.h"
 #include "display/keys.h"
 #include "records/record_file.h"
-#include "shell/move_entry.h"
+#include "console/move_entry.h"
 
 namespace go {
 

@@ -8,8 +8,8 @@
 #include "records/file_report.h"
 #include "records/game_log.h"
 #include "records/record_file.h"
-#include "shell/initial_menu.h"
-#include "shell/stages.h"
+#include "console/initial_menu.h"
+#include "console/stages.h"
 
 namespace go {
 

@@ -11,9 +11,9 @@
 #include "movegen/opening.h"
 #include "records/file_report.h"
 #include "records/joseki_file.h"
-#include "shell/move_entry.h"
-#include "shell/stages.h"
-#include "shell/turn_loop.h"
+#include "console/move_entry.h"
+#include "console/stages.h"
+#include "console/turn_loop.h"
 
 namespace go {
 

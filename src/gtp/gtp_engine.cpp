@@ -1,7 +1,7 @@
 // The GTP engine's procedures: moves through the console's commit step and
 // bookkeeping, the machine move, take-back, handicap, the area count and the
 // queries that must leave the game as it was.
-#include "shell/gtp_engine.h"
+#include "gtp/gtp_engine.h"
 #include "records/record_player.h"
 
 #include <array>
@@ -13,9 +13,9 @@
 #include "movegen/joseki_library.h"
 #include "movegen/machine_move.h"
 #include "records/joseki_file.h"
-#include "shell/clocks.h"
-#include "shell/initial_menu.h"
-#include "shell/turn_loop.h"
+#include "console/clocks.h"
+#include "console/initial_menu.h"
+#include "console/turn_loop.h"
 
 namespace go {
 

@@ -1,12 +1,12 @@
 // Loading a stored SGF game into the GTP engine's game.
-#include "shell/gtp_sgf.h"
+#include "gtp/gtp_sgf.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "records/sgf_reader.h"
-#include "shell/gtp_engine.h"
+#include "gtp/gtp_engine.h"
 
 namespace go {
 

@@ -1,5 +1,5 @@
 // The keyboard entries of a move.
-#include "shell/move_entry.h"
+#include "console/move_entry.h"
 
 #include "board/rules.h"
 #include "display/board_draw.h"

@@ -12,7 +12,7 @@
 
 #include "board/board_state.h"
 #include "display/game.h"
-#include "shell/gtp_platform.h"
+#include "gtp/gtp_platform.h"
 
 namespace go {
 

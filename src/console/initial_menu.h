@@ -1,6 +1,6 @@
 // The initial menu's pieces: the menu itself, the players, the handicap, the
 // game data, storing the game, and the history file written at quit.
-// InitialMenu and CloseFilesForQuit are stages (shell/stages.h).
+// InitialMenu and CloseFilesForQuit are stages (console/stages.h).
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/turn_loop.h"
+#include "console/turn_loop.h"
 
 namespace go {
 

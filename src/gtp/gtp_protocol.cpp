@@ -1,6 +1,6 @@
 // The GTP front end: line clean-up, the command table, argument parsing, the
 // two answer printers and the loop over standard input.
-#include "shell/gtp_protocol.h"
+#include "gtp/gtp_protocol.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,8 +11,8 @@
 #include <ostream>
 
 #include "records/handicap_points.h"
-#include "shell/gtp_engine.h"
-#include "shell/gtp_sgf.h"
+#include "gtp/gtp_engine.h"
+#include "gtp/gtp_sgf.h"
 
 #ifndef GOGAME_VERSION
 #define GOGAME_VERSION "0.1.0"
