@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_text.h"
 #include "analysis/approaches.h"
 #include "analysis/goenvir.h"
 #include "batch/analyse_report.h"

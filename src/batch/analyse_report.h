@@ -3,7 +3,6 @@
 // tables as plain text.  "gogame --bench": times the pass on fixed positions.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace go {
@@ -12,13 +11,5 @@ struct Session;
 
 int RunAnalyse(const std::string& file, int moves);
 int RunBench();
-
-// Runs the analysis pass as the machine would before its next move: a first
-// pass gives Game_stage the value a pass on this position leaves.
-void AnalysePosition(Session& g);
-// The analysis tables as plain text, one record a line.
-std::string AnalysisReport(Session& g);
-// A hash of Game_stage and the table counts.
-uint32_t AnalysisSignature(const Session& g, uint32_t seed);
 
 } // namespace go

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "analysis/analysis_state.h"
 #include "board/board_state.h"
 
 namespace go {

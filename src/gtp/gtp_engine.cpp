@@ -2,6 +2,7 @@
 // bookkeeping, the machine move, take-back, handicap, the area count and the
 // queries that must leave the game as it was.
 #include "gtp/gtp_engine.h"
+#include "analysis/analysis_text.h"
 #include "records/record_player.h"
 
 #include <array>
@@ -9,13 +10,13 @@
 
 #include "batch/analyse_report.h"
 #include "board/rules.h"
+#include "console/clocks.h"
+#include "console/initial_menu.h"
+#include "console/turn_loop.h"
 #include "movegen/influence.h"
 #include "movegen/joseki_library.h"
 #include "movegen/machine_move.h"
 #include "records/joseki_file.h"
-#include "console/clocks.h"
-#include "console/initial_menu.h"
-#include "console/turn_loop.h"
 
 namespace go {
 
@@ -83,6 +84,10 @@ void RestoreSnapshot(GtpSession& s, const GtpSnapshot& snap) {
 void NewGtpGame(GtpSession& s) {
     s.game = std::make_unique<Game>(s.plat);
     Game& g = s.g();
+    // The engine draws nothing and waits for nothing; a consistency message
+    // is told on standard error after the command.
+    g.UseQuietTrace();
+    g.quiet.StopOnConsistency = false;
     NewAnalysisGame(g);
     g.files.LogDate = s.plat.Today();
     g.sh.MoveX = 1;
@@ -124,18 +129,23 @@ bool GtpPlay(GtpSession& s, Colour colour, int x, int y) {
 // machine and commits the point it leaves in LastMove.
 Point GtpGenMove(GtpSession& s, Colour colour, bool commit) {
     Game& g = s.g();
-    GtpSnapshot before;
-    if (!commit) before = TakeSnapshot(s);
+    if (!commit) {
+        // The move is chosen on a copy of the engine, with the random
+        // generator put back after it, so that nothing of the game changes.
+        Engine e = g;
+        SetSides(e.b, colour);
+        if (!e.op.JosekiLoaded) ReadJosekiLibrary(e, g.plat.DataFilePath(JosekiFileName));
+        const std::mt19937 random = s.plat.RandomState();
+        const Point p = ChooseMachineMove(e);
+        s.plat.SetRandomState(random);
+        return p;
+    }
     SetSides(g.b, colour);
     g.sh.ReplayCount = 0;
     if (!g.op.JosekiLoaded) LoadJoseki(g);
     g.sh.MachineMovePending = true;
     Point p = ChooseMachineMove(g);
     g.sh.MachineMovePending = false;
-    if (!commit) {
-        RestoreSnapshot(s, before);
-        return p;
-    }
     g.sh.MoveX = p.X;
     g.sh.MoveY = p.Y;
     if (!CommitStep(g)) {
@@ -272,13 +282,12 @@ int InfluenceLead(const Game& g) {
     return net;
 }
 
-// Runs the analysis pass on the position and returns its tables as text.
+// Runs the analysis pass on a copy of the position and returns its tables as
+// text.
 std::string AnalyseText(GtpSession& s) {
-    GtpSnapshot before = TakeSnapshot(s);
-    AnalysePosition(s.g());
-    std::string text = AnalysisReport(s.g());
-    RestoreSnapshot(s, before);
-    return text;
+    AnalysisEngine e = s.g(); // the pass runs on a copy: the game stays as it was
+    AnalysePosition(e);
+    return AnalysisReport(e);
 }
 
 } // namespace go

@@ -41,8 +41,9 @@ struct GtpSession {
     int SetupEntries = 0;
 };
 
-// Every piece of a game's state that a command may change, taken whole so
-// that putting it back leaves no trace of the command.
+// Every piece of a game's state that a command may change, taken whole before
+// a command that changes the game, so that putting it back after a failure
+// leaves no trace of the command.
 struct GtpSnapshot {
     BoardState b;
     AnalysisState an;
@@ -73,8 +74,8 @@ bool BoardEmpty(const Game& g);
 // changed, when the move is illegal.
 bool GtpPlay(GtpSession& s, Colour colour, int x, int y);
 // Runs the machine move for colour and returns its point (0, 0 for a pass).
-// With commit the move is then played; without, every piece of state is put
-// back as it was.
+// With commit the move is then played; without, it is chosen on a copy of the
+// engine and the random generator is put back, so that nothing changes.
 Point GtpGenMove(GtpSession& s, Colour colour, bool commit);
 // Takes the last move back; false when only the set-up is left.
 bool GtpUndo(GtpSession& s);
@@ -93,8 +94,8 @@ std::vector<Point> StonesOf(const Game& g, Colour colour);
 double AreaScore(const Game& g, double komi);
 // The influence count of the position, positive when Black leads.
 int InfluenceLead(const Game& g);
-// The analysis tables of the position as --analyse prints them; the game
-// is left as it was.
+// The analysis tables of the position as --analyse prints them, from a pass
+// run on a copy of the engine.
 std::string AnalyseText(GtpSession& s);
 
 } // namespace go

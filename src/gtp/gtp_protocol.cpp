@@ -8,11 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <istream>
+#include <optional>
 #include <ostream>
 
-#include "records/handicap_points.h"
 #include "gtp/gtp_engine.h"
 #include "gtp/gtp_sgf.h"
+#include "records/handicap_points.h"
 
 #ifndef GOGAME_VERSION
 #define GOGAME_VERSION "0.1.0"
@@ -215,30 +216,30 @@ std::string VertexText(int x, int y) {
 // Returns the commands, in the order list_commands gives them.
 const std::vector<GtpFrontEnd::Entry>& GtpFrontEnd::Table() {
     static const std::vector<Entry> table = {
-        {"protocol_version", &GtpFrontEnd::ProtocolVersion},
-        {"name", &GtpFrontEnd::Name},
-        {"version", &GtpFrontEnd::Version},
-        {"known_command", &GtpFrontEnd::KnownCommand},
-        {"list_commands", &GtpFrontEnd::ListCommands},
-        {"quit", &GtpFrontEnd::Quit},
+        {"protocol_version", &GtpFrontEnd::ProtocolVersion, true},
+        {"name", &GtpFrontEnd::Name, true},
+        {"version", &GtpFrontEnd::Version, true},
+        {"known_command", &GtpFrontEnd::KnownCommand, true},
+        {"list_commands", &GtpFrontEnd::ListCommands, true},
+        {"quit", &GtpFrontEnd::Quit, true},
         {"boardsize", &GtpFrontEnd::SetBoardSize},
         {"clear_board", &GtpFrontEnd::ClearBoard},
         {"komi", &GtpFrontEnd::Komi},
         {"play", &GtpFrontEnd::Play},
         {"genmove", &GtpFrontEnd::GenMove},
-        {"reg_genmove", &GtpFrontEnd::RegGenMove},
+        {"reg_genmove", &GtpFrontEnd::RegGenMove, true},
         {"undo", &GtpFrontEnd::Undo},
         {"fixed_handicap", &GtpFrontEnd::FixedHandicap},
         {"place_free_handicap", &GtpFrontEnd::PlaceFreeHandicap},
         {"set_free_handicap", &GtpFrontEnd::SetFreeHandicap},
-        {"showboard", &GtpFrontEnd::ShowBoard},
-        {"list_stones", &GtpFrontEnd::ListStones},
+        {"showboard", &GtpFrontEnd::ShowBoard, true},
+        {"list_stones", &GtpFrontEnd::ListStones, true},
         {"loadsgf", &GtpFrontEnd::LoadSgf},
-        {"final_score", &GtpFrontEnd::FinalScore},
+        {"final_score", &GtpFrontEnd::FinalScore, true},
         {"time_settings", &GtpFrontEnd::TimeSettings},
         {"time_left", &GtpFrontEnd::TimeLeft},
-        {"gogame-lead", &GtpFrontEnd::Lead},
-        {"gogame-analyse", &GtpFrontEnd::Analyse},
+        {"gogame-lead", &GtpFrontEnd::Lead, true},
+        {"gogame-analyse", &GtpFrontEnd::Analyse, true},
     };
     return table;
 }
@@ -257,20 +258,30 @@ std::string GtpFrontEnd::Execute(const std::string& line, bool cut) {
         a = Failure(SyntaxError); // its arguments were not all read
     } else {
         s_.plat.StartCommand();
-        const GtpSnapshot before = TakeSnapshot(s_);
+        // A command that changes the game and fails half-way leaves it as it
+        // was before the command; a query changes nothing to put back.
+        std::optional<GtpSnapshot> before;
+        if (!entry->query) before = TakeSnapshot(s_);
+        auto restore = [&] {
+            if (before) RestoreSnapshot(s_, *before);
+        };
         try {
             a = (this->*entry->run)(c.Args);
         } catch (const FatalError& e) {
-            RestoreSnapshot(s_, before);
+            restore();
             a = Failure(std::string("engine error: ") + e.what());
         } catch (const ProgramExit& e) {
-            RestoreSnapshot(s_, before);
+            restore();
             a = Failure("engine error: exit " + std::to_string(e.code));
         } catch (const std::exception& e) {
-            RestoreSnapshot(s_, before);
+            restore();
             a = Failure(std::string("engine error: ") + e.what());
         }
-        if (s_.plat.AskedForKeys())
+        const std::string kept = s_.g().quiet.TakeMessages();
+        if (!kept.empty())
+            std::fprintf(stderr, "gogame: %s: the engine showed a message and went on:\n%s",
+                         entry->name, kept.c_str());
+        else if (s_.plat.AskedForKeys())
             std::fprintf(stderr, "gogame: %s: the engine showed a message and went on:\n%s",
                          entry->name, ScreenText(s_.g()).c_str());
         if (!a.ok && a.text.rfind("engine error", 0) == 0)

@@ -49,6 +49,9 @@ class GtpFrontEnd {
     struct Entry {
         const char* name;
         Handler run;
+        // True for a command that only reads the game: it needs no copy of
+        // the game to put back when it fails.
+        bool query = false;
     };
     static const std::vector<Entry>& Table();
 

@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cstring>
 
-#include "display/board_draw.h"
 #include "records/file_report.h"
 #include "records/handicap_points.h"
 #include "records/record_text.h"
