@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdio>
 
-#include "batch/analyse_report.h"
 #include "board/rules.h"
 #include "console/clocks.h"
 #include "console/initial_menu.h"
