@@ -61,7 +61,14 @@ bool SetUpBenchPosition(Session& g, const BenchPosition& p) {
 
 // Loads a stored game, plays its first moves, runs the analysis pass and
 // prints the tables.
-int RunAnalyse(const std::string& file, int moves) {
+int RunAnalyse(const CommandLine& cl) {
+    const std::string& file = cl.File;
+    const int moves = cl.Moves;
+    std::string checkError;
+    if (!CheckGameRecord(ResolvePath(file), checkError)) {
+        std::fprintf(stderr, "gogame: %s\n", EscapeControl(checkError).c_str());
+        return 1;
+    }
     if (moves < -1) {
         std::fprintf(stderr, "gogame: --move needs a number of moves of 0 or more\n");
         return 1;

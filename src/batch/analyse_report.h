@@ -3,13 +3,17 @@
 // tables as plain text.  "gogame --bench": times the pass on fixed positions.
 #pragma once
 
-#include <string>
+#include "platform/command_line.h"
 
 namespace go {
 
 struct Session;
 
-int RunAnalyse(const std::string& file, int moves);
+// "--analyse": the record of the command line checked, its moves played and
+// the tables printed; the exit status.
+int RunAnalyse(const CommandLine& cl);
+// The timing of the analysis pass on the sample games (random games when
+// there are none), printed before the machine move's bench.
 int RunBench();
 
 } // namespace go

@@ -127,4 +127,9 @@ int RunMachineBench(const std::string& dir) {
     return 0;
 }
 
+int RunBenchMode(const CommandLine& cl) {
+    if (cl.BenchDir.empty() && RunBench() != 0) return 1;
+    return RunMachineBench(cl.BenchDir);
+}
+
 } // namespace go

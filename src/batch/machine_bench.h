@@ -4,9 +4,14 @@
 
 #include <string>
 
+#include "platform/command_line.h"
+
 namespace go {
 
 // Runs the bench on the games of dir (the shipped sample games when empty).
 int RunMachineBench(const std::string& dir);
+// "--bench [DIR]": without DIR the analysis pass's timing first, then the
+// machine move's bench; the exit status.
+int RunBenchMode(const CommandLine& cl);
 
 } // namespace go

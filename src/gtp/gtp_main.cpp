@@ -6,27 +6,14 @@
 #include <cstdio>
 #include <iostream>
 #include <random>
-#include <string>
 
 #include "gtp/gtp_engine.h"
 #include "gtp/gtp_protocol.h"
+#include "platform/command_line.h"
 
 namespace go {
 
 namespace {
-
-// Reads a seed: decimal digits only, at most 2^32 - 1.
-bool ParseSeed(const std::string& text, uint32_t& seed) {
-    if (text.empty() || text.size() > 10) return false;
-    uint64_t v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + static_cast<uint64_t>(c - '0');
-    }
-    if (v > UINT32_MAX) return false;
-    seed = static_cast<uint32_t>(v);
-    return true;
-}
 
 // A seed that differs from run to run.
 uint32_t VaryingSeed() {
@@ -37,18 +24,10 @@ uint32_t VaryingSeed() {
 
 } // namespace
 
-// Parses the options after "--gtp" and runs the engine.
-int GtpMain(int argc, char** argv) {
-    uint32_t seed = VaryingSeed();
-    for (int i = 2; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--seed" && i + 1 < argc && ParseSeed(argv[i + 1], seed)) {
-            ++i;
-            continue;
-        }
-        std::fprintf(stderr, "gogame: usage: gogame --gtp [--seed N] (bad option %s)\n", a.c_str());
-        return 2;
-    }
+// Runs the engine with the seed of the command line, or one that differs
+// from run to run.
+int GtpMain(const CommandLine& cl) {
+    const uint32_t seed = cl.SeedGiven ? cl.Seed : VaryingSeed();
     try {
         GtpSession session(seed);
         return RunGtp(session, std::cin, std::cout);

@@ -2,9 +2,12 @@
 // input and output.
 #pragma once
 
+#include "platform/command_line.h"
+
 namespace go {
 
-// Runs the GTP engine with the options after "--gtp"; returns the exit status.
-int GtpMain(int argc, char** argv);
+// Runs the GTP engine with the options of the command line; returns the exit
+// status.
+int GtpMain(const CommandLine& cl);
 
 } // namespace go

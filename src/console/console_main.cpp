@@ -1,0 +1,70 @@
+// The console's start: the main cycle with its ways out, headless or on the
+// platform a terminal gives.
+#include "console/console_main.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "console/stages.h"
+#include "display/game.h"
+#include "platform/headless_platform.h"
+#include "platform/screen_html.h"
+#include "platform/text_file.h"
+
+namespace go {
+
+namespace {
+
+// Runs the cycle and turns each way out into an exit status.
+int RunCycle(Game& g, std::string& fatal) {
+    try {
+        RunMainCycle(g);
+        return 0;
+    } catch (const ProgramExit& e) {
+        return e.code;
+    } catch (const SignalExit& e) {
+        try {
+            CloseFilesForQuit(g);
+        } catch (...) {
+        }
+        return 128 + e.signo;
+    } catch (const FatalError& e) {
+        fatal = e.what();
+        return 1;
+    }
+}
+
+} // namespace
+
+int RunConsole(Platform& plat, ConsoleEnd& end) {
+    auto g = std::make_unique<Game>(plat);
+    const int code = RunCycle(*g, end.Fatal);
+    end.Errors = g->files.Errors;
+    return code;
+}
+
+int RunHeadlessConsole(const CommandLine& cl) {
+    std::deque<ScriptToken> tokens;
+    try {
+        tokens = ParseKeyScript(cl.Keys);
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "gogame: %s\n",
+                     EscapeControl(std::string("key script: ") + e.what()).c_str());
+        return 2;
+    }
+    HeadlessPlatform plat(std::move(tokens), cl.Headless);
+    ConsoleEnd end;
+    const int code = RunConsole(plat, end);
+    if (!end.Fatal.empty()) std::fprintf(stderr, "gogame: %s\n", end.Fatal.c_str());
+    plat.DumpScreen();
+    // The screen is gone once the program has ended: the file errors the
+    // user was told of there are repeated on standard error.
+    for (const std::string& e : end.Errors) std::fprintf(stderr, "gogame: %s\n", e.c_str());
+    if (!cl.HtmlPath.empty() && !WriteScreenHtml(plat.Screen(), cl.HtmlPath)) {
+        std::fprintf(stderr, "gogame: %s\n", EscapeControl("cannot write " + cl.HtmlPath).c_str());
+        return 2;
+    }
+    return code;
+}
+
+} // namespace go

@@ -1,0 +1,26 @@
+// Starting the console: the main cycle on a platform with every way out
+// turned into an exit status, and the headless console of "--headless".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/command_line.h"
+#include "platform/platform.h"
+
+namespace go {
+
+// How the console ended beside its exit status: the file errors the user was
+// told of on the screen, and the message of a fatal error (empty when none),
+// both for standard error once the screen is gone.
+struct ConsoleEnd {
+    std::vector<std::string> Errors;
+    std::string Fatal;
+};
+// Runs the main cycle on the platform until the program ends.
+int RunConsole(Platform& plat, ConsoleEnd& end);
+// Runs the console headless with the key script of the command line, then
+// dumps the last screen (and writes it as HTML when asked).
+int RunHeadlessConsole(const CommandLine& cl);
+
+} // namespace go

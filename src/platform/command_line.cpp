@@ -1,0 +1,232 @@
+// The one parser of the command line.
+#include "platform/command_line.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+namespace go {
+
+namespace {
+
+// A key script read from a file holds at most this many bytes.
+constexpr size_t MaxKeyFileBytes = 4 << 20;
+
+// Reads a whole number of decimal digits only, at most max; false for
+// anything else (a sign, blanks, an exponent, a number too large).
+bool ParseCount(const std::string& s, unsigned long long max, unsigned long long& out) {
+    if (s.empty() || s.size() > 19 || s.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    out = std::stoull(s);
+    return out <= max;
+}
+
+// Reads the numbers of a text made of numbers of at most width digits joined
+// by the separator, exactly count of them.
+bool ParseFields(const std::string& s, char sep, size_t count, size_t width,
+                 std::vector<unsigned long long>& out) {
+    out.clear();
+    size_t start = 0;
+    for (size_t k = 0; k < count; ++k) {
+        size_t end = k + 1 < count ? s.find(sep, start) : s.size();
+        if (end == std::string::npos) return false;
+        std::string part = s.substr(start, end - start);
+        unsigned long long v = 0;
+        if (part.size() > width || !ParseCount(part, ~0ULL, v)) return false;
+        out.push_back(v);
+        start = end + 1;
+    }
+    return true;
+}
+
+// Reads a time of day "HH:MM:SS" as milliseconds.
+bool ParseClock(const std::string& s, long& ms) {
+    std::vector<unsigned long long> f;
+    if (!ParseFields(s, ':', 3, 2, f) || f[0] > 23 || f[1] > 59 || f[2] > 59) return false;
+    ms = static_cast<long>(((f[0] * 60 + f[1]) * 60 + f[2]) * 1000);
+    return true;
+}
+
+// Reads a date "YYYY-MM-DD" of the calendar.
+bool ParseDate(const std::string& s, CalendarDate& d) {
+    std::vector<unsigned long long> f;
+    if (!ParseFields(s, '-', 3, 4, f) || f[0] < 1 || f[1] < 1 || f[1] > 12 || f[2] < 1)
+        return false;
+    static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (f[0] % 4 == 0 && f[0] % 100 != 0) || f[0] % 400 == 0;
+    const unsigned long long last = f[1] == 2 && !leap ? 28 : days[f[1] - 1];
+    if (f[2] > last) return false;
+    d = {static_cast<int16_t>(f[0]), static_cast<int16_t>(f[1]), static_cast<int16_t>(f[2])};
+    return true;
+}
+
+// The refusal of an option whose value is no whole number in range.
+std::string BadNumber(const std::string& option, const std::string& value, unsigned long long max) {
+    return option + " needs a whole number from 0 to " + std::to_string(max) + ", not \"" + value +
+           "\"";
+}
+
+// Reads a key file of at most MaxKeyFileBytes; false with the reason otherwise.
+bool ReadKeyFile(const std::string& path, std::string& script, std::string& error) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        error = "cannot read key file " + path + ": " + std::strerror(EISDIR);
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read key file " + path;
+        return false;
+    }
+    script.assign(MaxKeyFileBytes + 1, '\0');
+    in.read(script.data(), static_cast<std::streamsize>(script.size()));
+    script.resize(static_cast<size_t>(in.gcount()));
+    if (script.size() > MaxKeyFileBytes) {
+        error = "key file " + path + " is longer than " + std::to_string(MaxKeyFileBytes);
+        error += " bytes";
+        return false;
+    }
+    return true;
+}
+
+// Reads the options after "--headless".
+bool ParseHeadless(int argc, char** argv, CommandLine& cl, std::string& error) {
+    HeadlessOptions& opts = cl.Headless;
+    bool haveScript = false;
+    for (int i = 2; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        unsigned long long n = 0;
+        if (a == "--seed" && value(v)) {
+            if (!ParseCount(v, UINT32_MAX, n)) return error = BadNumber(a, v, UINT32_MAX), false;
+            opts.seed = static_cast<uint32_t>(n);
+        } else if (a == "--clock" && value(v)) {
+            if (!ParseClock(v, opts.clockMs)) return error = "bad --clock " + v, false;
+        } else if (a == "--date" && value(v)) {
+            if (!ParseDate(v, opts.date)) return error = "bad --date " + v, false;
+        } else if (a == "--dump-html" && value(v)) {
+            cl.HtmlPath = v;
+        } else if (a == "--dump-colours") {
+            opts.dumpColours = true;
+        } else if (a == "--max-virtual-ms" && value(v)) {
+            if (!ParseCount(v, INT32_MAX, n)) return error = BadNumber(a, v, INT32_MAX), false;
+            opts.maxVirtualMs = static_cast<long>(n);
+        } else if (a == "--keys" && value(v)) {
+            cl.Keys = v;
+            haveScript = true;
+        } else if (a == "--keys-file" && value(v)) {
+            if (!ReadKeyFile(v, cl.Keys, error)) return false;
+            haveScript = true;
+        } else {
+            error = "unknown or incomplete option " + a;
+            return false;
+        }
+    }
+    if (!haveScript) {
+        error = "--headless needs --keys or --keys-file";
+        return false;
+    }
+    return true;
+}
+
+// Reads a seed: decimal digits only, at most 2^32 - 1.
+bool ParseSeed(const std::string& text, uint32_t& seed) {
+    unsigned long long v = 0;
+    if (text.size() > 10 || !ParseCount(text, UINT32_MAX, v)) return false;
+    seed = static_cast<uint32_t>(v);
+    return true;
+}
+
+// Reads the options after "--gtp".
+bool ParseGtp(int argc, char** argv, CommandLine& cl, std::string& error) {
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--seed" && i + 1 < argc && ParseSeed(argv[i + 1], cl.Seed)) {
+            cl.SeedGiven = true;
+            ++i;
+            continue;
+        }
+        error = "usage: gogame --gtp [--seed N] (bad option " + a + ")";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error) {
+    cl = CommandLine{};
+    if (argc < 2) return true;
+    const std::string a = argv[1];
+    if (a == "--help" || a == "-h") {
+        cl.Mode = RunMode::Help;
+    } else if (a == "--terminal-colours" && argc == 2) {
+        cl.OwnPalette = true;
+    } else if (a == "--version") {
+        cl.Mode = RunMode::Version;
+    } else if (a == "--gtp") {
+        cl.Mode = RunMode::Gtp;
+        return ParseGtp(argc, argv, cl, error);
+    } else if (a == "--headless") {
+        cl.Mode = RunMode::Headless;
+        return ParseHeadless(argc, argv, cl, error);
+    } else if (a == "--analyse" || a == "--analyze") {
+        cl.Mode = RunMode::Analyse;
+        if (argc != 3 && !(argc == 5 && std::strcmp(argv[3], "--move") == 0)) {
+            error = "usage: gogame --analyse FILE.GAM [--move N]";
+            return false;
+        }
+        cl.File = argv[2];
+        unsigned long long n = 0;
+        if (argc == 5) {
+            if (!ParseCount(argv[4], INT16_MAX, n)) {
+                error = BadNumber("--move", argv[4], INT16_MAX);
+                return false;
+            }
+            cl.Moves = static_cast<int>(n);
+        }
+    } else if (a == "--bench") {
+        cl.Mode = RunMode::Bench;
+        if (argc > 3) {
+            error = "usage: gogame --bench [DIR]";
+            return false;
+        }
+        if (argc == 3) cl.BenchDir = argv[2];
+    } else {
+        cl.Mode = RunMode::Usage;
+    }
+    return true;
+}
+
+const char* UsageText() {
+    return "Usage: gogame                play Go in this terminal (80 x 25 or larger)\n"
+           "       gogame --terminal-colours\n"
+           "                             the same in the terminal's own 16 colours (its\n"
+           "                             theme) in place of the PC's palette\n"
+           "       gogame --headless [--seed N] [--clock HH:MM:SS] [--date YYYY-MM-DD]\n"
+           "                         [--dump-colours] [--max-virtual-ms N]\n"
+           "                         [--dump-html FILE]\n"
+           "                         (--keys SCRIPT | --keys-file FILE)\n"
+           "                             run on an in-memory screen with scripted keys\n"
+           "       gogame --analyse FILE.GAM [--move N]\n"
+           "                             print the analysis tables of a stored game\n"
+           "       gogame --bench [DIR]  time the machine move on fixed positions\n"
+           "       gogame --gtp [--seed N]\n"
+           "                             the machine player as a GTP engine on standard\n"
+           "                             input and output\n"
+           "       gogame --help | --version\n"
+           "\n"
+           "The game reads MESSAGE.TXT, JOSEKI.JOS and GAME.LST and writes GameLog.log,\n"
+           "TEMPHIST.GAM and the game records in the game directory (gam/ by default),\n"
+           "all relative to the current directory.\n";
+}
+
+} // namespace go

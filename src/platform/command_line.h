@@ -1,0 +1,49 @@
+// The program's command line, read by one parser into one record that every
+// mode receives: the console in a terminal, the headless console, GTP, the
+// analysis report and the bench.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/headless_platform.h"
+
+namespace go {
+
+enum class RunMode { Terminal, Headless, Gtp, Analyse, Bench, Help, Version, Usage };
+
+struct CommandLine {
+    RunMode Mode = RunMode::Terminal;
+
+    // The terminal: the terminal's own 16 colours in place of the PC palette.
+    bool OwnPalette = false;
+
+    // The headless console: its platform's options, the key script and the
+    // file the last screen is written to as HTML.
+    HeadlessOptions Headless;
+    std::string Keys;
+    std::string HtmlPath;
+
+    // GTP: the seed of the random generator (one that differs from run to
+    // run when none is given).
+    bool SeedGiven = false;
+    uint32_t Seed = 0;
+
+    // The analysis report: the stored game and the number of its moves to
+    // play (all of them when -1).
+    std::string File;
+    int Moves = -1;
+
+    // The bench: the folder of games (the sample games when empty).
+    std::string BenchDir;
+};
+
+// Reads the arguments; false with the message (no "gogame: " before it) when
+// they are wrong, the exit status for that being 2.  A first argument that
+// is no mode gives RunMode::Usage.
+bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error);
+
+// The text of "gogame --help".
+const char* UsageText();
+
+} // namespace go
