@@ -362,4 +362,18 @@ std::string BoardProblem(const BoardState& b) {
     return "";
 }
 
+// Makes a move judged legal, or a pass for x = 0, as the replay makes it:
+// placement, the stored number as MoveNum, captures, move list, change of
+// sides, move record.
+void MakeStoredMove(BoardEngine& g, int x, int y, int16_t moveNo) {
+    BoardState& b = g.b;
+    Colour mover = b.SideToMove;
+    PlaceStone(g, x, y);
+    b.MoveNum = moveNo;
+    if (x != 0) RemoveCaptures(g, x, y, false);
+    RecordMove(b, x, y, mover == White ? 'W' : 'B');
+    ChangeSides(b, mover);
+    MakeMoveRec(b, x, y, b.Opponent, b.LastMove);
+}
+
 } // namespace go

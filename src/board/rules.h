@@ -33,4 +33,9 @@ void AddCapture(BoardState& b, int16_t move, const PackedPoint& pos);
 // no chain without a liberty.  Returns an empty string when sound.
 std::string BoardProblem(const BoardState& b);
 
+// Makes a move judged legal, or a pass for x = 0, as the replay makes it:
+// placement, moveNo as MoveNum, captures, move list, change of sides, move
+// record.
+void MakeStoredMove(BoardEngine& g, int x, int y, int16_t moveNo);
+
 } // namespace go

@@ -87,20 +87,6 @@ std::string RefusalReason(Session& g, int x, int y) {
     return "";
 }
 
-// Makes a move judged legal, or a pass for x = 0, as the replay makes it:
-// placement, the stored number as MoveNum, captures, move list, change of
-// sides, move record.
-void MakeStoredMove(Session& g, int x, int y, int16_t moveNo) {
-    BoardState& b = g.b;
-    Colour mover = b.SideToMove;
-    PlaceStone(g, x, y);
-    b.MoveNum = moveNo;
-    if (x != 0) RemoveCaptures(g, x, y, false);
-    RecordMove(b, x, y, mover == White ? 'W' : 'B');
-    ChangeSides(b, mover);
-    MakeMoveRec(b, x, y, b.Opponent, b.LastMove);
-}
-
 bool PlayGameRecord(Session& g, const GameRecord& r, int moves, int& played, std::string& reason) {
     BoardState& b = g.b;
     played = 0;

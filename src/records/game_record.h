@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/board_state.h"
+#include "board/rules.h"
 #include "records/record_file.h"
 
 namespace go {
@@ -48,10 +49,6 @@ bool WriteGameRecord(const std::string& path, const GameRecord& r, std::string& 
 // "D4 is already occupied"; empty when the move is legal.
 std::string RefusalReason(Session& g, int x, int y);
 
-// Makes a move judged legal, or a pass for x = 0, as the replay makes it:
-// placement, moveNo as MoveNum, captures, move list, change of sides, move
-// record.
-void MakeStoredMove(Session& g, int x, int y, int16_t moveNo);
 // Plays the first moves lines of r (all when moves < 0) onto the board of g
 // as the replay plays them: each line's colour moves, its number becomes
 // MoveNum, passes pass, and every stone is judged by LegalMove.  played is

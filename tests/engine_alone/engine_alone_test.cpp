@@ -1,0 +1,79 @@
+// The engine stands alone: this program links only the board, the analysis
+// and the move generation (no records, no display, no console, no curses).
+// The machine plays both colours through the same machine move as the
+// console and GTP, and the board is checked after every move.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "board/rules.h"
+#include "movegen/engine.h"
+#include "movegen/joseki_library.h"
+#include "movegen/machine_move.h"
+
+namespace go {
+namespace {
+
+// A trace that draws nothing, gives the noise from a seeded generator and
+// keeps every consistency message, so that a fault of the tables fails the
+// test instead of waiting for a key.
+class SilentTrace : public EngineTrace {
+  public:
+    double Random() override { return dist_(rng_); }
+    void Consistency(const std::string& text, int) override { messages += text; }
+    std::string messages;
+
+  private:
+    std::mt19937 rng_{20261219};
+    std::uniform_real_distribution<double> dist_{0.0, 1.0};
+};
+
+// Sets the engine to a new game as a start-up does: an empty board with no
+// units, no last move, Black to move.
+void NewGame(Engine& e) {
+    BoardState& b = e.b;
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y) {
+            b.BanMap(x, y) = Empty;
+            b.UnitMap(x, y) = -1;
+        }
+    b.LastMove = MoveRec{};
+    b.LastMove.Text = "N";
+    b.LastMove.ColourCh = ' ';
+    b.LastMove.ColCh = ' ';
+    b.SideToMove = Black;
+    b.Opponent = White;
+}
+
+TEST(EngineAlone, MachineAgainstMachinePlaysASoundGame) {
+    SilentTrace trace;
+    Engine e(trace);
+    NewGame(e);
+    ASSERT_TRUE(ReadJosekiLibrary(e, GOGAME_SOURCE_DIR "/data/JOSEKI.JOS"));
+
+    constexpr int Moves = 160;
+    int stones = 0, passes = 0;
+    for (int n = 1; n <= Moves; ++n) {
+        const Point p = ChooseMachineMove(e);
+        ASSERT_TRUE(trace.messages.empty()) << "move " << n << ": " << trace.messages;
+        if (p.X != 0) {
+            ASSERT_TRUE(LegalMove(e, p.X, p.Y)) << "move " << n << " at " << p.X << "," << p.Y;
+            ++stones;
+        } else {
+            ++passes;
+        }
+        MakeStoredMove(e, p.X, p.Y, static_cast<int16_t>(e.b.MoveNum + 1));
+        ASSERT_EQ(BoardProblem(e.b), "") << "after move " << n;
+    }
+    EXPECT_EQ(e.b.MoveListNext - 1, Moves);
+    // A real game: the machine keeps finding moves, and captures stay counted.
+    EXPECT_GT(stones, Moves * 3 / 4) << passes << " passes";
+    int onBoard = 0;
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y) onBoard += e.b.BanMap(x, y) != Empty;
+    EXPECT_EQ(onBoard + e.b.CapByBlack + e.b.CapByWhite, stones);
+}
+
+} // namespace
+} // namespace go
