@@ -191,6 +191,30 @@ TEST(Gamtool, FileSelectionShowsPlayersAndYearAndFindsAGame) {
         << r.out;
 }
 
+// A game stored under a long typed name is listed at the next start (the
+// list made again from the game folder, as play.sh does) and replays.
+TEST(Gamtool, GameStoredUnderALongNameIsListedAndReplays) {
+    std::string dir = FreshDir("GamtoolLongName");
+    CopyDataFile("MESSAGE.TXT", dir);
+    std::filesystem::create_directories(dir + "/gam");
+    RunResult stored = RunHeadless(dir, {"--keys", "077Wu<Enter>87Bo<Enter>"
+                                                   "4Newcomer vs machine<Enter>1"
+                                                   "7D4<Enter>7Q16<Enter>7C3<Enter>00"});
+    ASSERT_EQ(stored.status, 0) << stored.err;
+    ToolResult list = RunGamtool(dir, "list '" + dir + "/gam'");
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.err, ""); // no file left out
+    EXPECT_NE(list.out.find("\nNewcomer Bo - Wu\n"), std::string::npos) << list.out;
+    WriteFile(dir + "/GAME.LST", list.out);
+
+    RunResult replay = RunHeadless(dir, {"--keys", "0881<dump>173<Enter><dump><Enter>000"});
+    ASSERT_GE(replay.screens.size(), 2u) << replay.err;
+    EXPECT_EQ(replay.screens[0].at(8).substr(0, 9), "Black: Bo") << replay.out;
+    EXPECT_EQ(BoardCell(replay.screens[1], "D4"), " X ");
+    EXPECT_EQ(BoardCell(replay.screens[1], "Q16"), "◄█►");
+    EXPECT_EQ(BoardCell(replay.screens[1], "C3"), " X ");
+}
+
 TEST(Gamtool, ImportAndExportFromTheCommandLine) {
     std::string dir = FreshDir("GamtoolImport");
     const std::string sgf = std::string(GOGAME_SOURCE_DIR) + "/tests/sgf/passes.sgf";

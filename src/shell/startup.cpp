@@ -57,7 +57,7 @@ void ResetState(Game& g) {
     sh.BlackPlayer = Machine;
     b.SideToMove = Black;
     b.Opponent = White;
-    sh.GameDir = "gam\\";
+    sh.GameDir = StartUpGameDir;
     sh.Handicap = 0;
     b.LastMove = MoveRec{};
     b.LastMove.Text = "N";
