@@ -121,23 +121,20 @@ bool SetUpBenchPosition(Game& g, const BenchPosition& p) {
 
 } // namespace
 
-// Returns the shipped sample games beside the program, sorted by name.
+// Returns the sample games, the game records of the data folder gam/, sorted by name.
 std::vector<std::filesystem::path> SampleGameFiles() {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return files;
-    for (const fs::path& dir :
-         {exe.parent_path() / "data" / "gam", exe.parent_path().parent_path() / "data" / "gam"}) {
-        if (!fs::is_directory(dir, ec)) continue;
-        for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
-            std::string ext = e.path().extension().string();
-            std::transform(ext.begin(), ext.end(), ext.begin(),
-                           [](unsigned char c) { return std::toupper(c); });
-            if (e.is_regular_file(ec) && ext == ".GAM") files.push_back(e.path());
-        }
-        if (!files.empty()) break;
+    // Found as every data file is: here, beside the program, in the
+    // install's data folder.
+    const fs::path dir = ProgramDataPath("gam");
+    if (!fs::is_directory(dir, ec)) return files;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
+        std::string ext = e.path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
+        if (e.is_regular_file(ec) && ext == ".GAM") files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
     return files;

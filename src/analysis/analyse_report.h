@@ -16,7 +16,8 @@ struct Game;
 int RunAnalyse(const std::string& file, int moves);
 int RunBench();
 
-// The shipped sample games beside the program (data/gam), sorted by name.
+// The sample games: the game records of the data folder gam/ (in the current
+// folder, beside the program or in the install's data folder), sorted by name.
 std::vector<std::filesystem::path> SampleGameFiles();
 // Sets up a game as a new game starts: empty board, Black to move.
 void NewAnalysisGame(Game& g);
