@@ -11,7 +11,10 @@ cmake -S . -B "$build" -DGOGAME_PACKAGE=ON -DGOGAME_WERROR=ON >/dev/null
 rm -f "$build"/gogame_*.deb
 cmake --build "$build" -j8 --target package >/dev/null
 debs=("$build"/gogame_*_*.deb)
-[ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || { echo "package_test: no package built" >&2; exit 1; }
+if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    echo "package_test: no package built" >&2
+    exit 1
+fi
 deb="${debs[0]}"
 echo "package_test: built $(basename "$deb")"
 if [ "$(id -u)" -ne 0 ]; then
