@@ -99,8 +99,9 @@ TEST(BadInput, GamtoolListOverHostileFiles) {
     std::string bin = (fs::path(GOGAME_BINARY).parent_path() / "gamtool").string();
     Output o = RunIn(out, "'" + bin + "' list '" + games + "'");
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, "1\nName     Event\n-------- ------------------------------\n"
-                     "GOOD     Final [31m round\n");
+    EXPECT_EQ(o.out,
+              "1\nName     Black - White, date, event\n-------- ------------------------------\n"
+              "GOOD     Final [31m round\n");
     EXPECT_FALSE(HasControlBytes(o.err)) << o.err;
     EXPECT_NE(o.err.find("TWO\\x0aLINE.GAM: skipped, the name holds a control character"),
               std::string::npos)

@@ -17,10 +17,15 @@ std::string Entry(int i) {
     return "G" + std::string(n.size() < 3 ? 3 - n.size() : 0, '0') + n + std::string(4, ' ');
 }
 
+// The game line i of the list: the name, a blank and what it holds.
+std::string Line(int i) {
+    return Entry(i) + " Game number " + std::to_string(i);
+}
+
 // Writes a GAME.LST with the given first line and game lines 1..lines.
 void WriteList(const std::string& dir, const std::string& countLine, int lines) {
     std::string s = countLine + "\r\nName     Event\r\n-------- -----\r\n";
-    for (int i = 1; i <= lines; ++i) s += Entry(i) + " Game number " + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= lines; ++i) s += Line(i) + "\r\n";
     WriteFile(dir + "/GAME.LST", s);
 }
 
@@ -31,7 +36,8 @@ std::string Select(TestGame& tg) {
     return name;
 }
 
-// Checks that lines 10..21 show entries top..bottom with current highlighted.
+// Checks that lines 10..21 show the game lines top..bottom, the current one
+// highlighted.
 void ExpectPage(TestGame& tg, int top, int bottom, int current) {
     Game& g = *tg;
     for (int line = 10; line <= 21; ++line) {
@@ -41,8 +47,8 @@ void ExpectPage(TestGame& tg, int top, int bottom, int current) {
             EXPECT_EQ(ScreenRow(g, line), std::string(80, ' '));
             continue;
         }
-        EXPECT_EQ(ScreenRow(g, line), Entry(i) + std::string(72, ' '));
-        for (int col = 1; col <= 8; ++col)
+        EXPECT_EQ(ScreenRow(g, line), (Line(i) + std::string(80, ' ')).substr(0, 80));
+        for (int col = 1; col <= static_cast<int>(Line(i).size()); ++col)
             EXPECT_EQ(g.scr().At(col, line).attr & 0x0F, i == current ? 7 : 15) << "column " << col;
     }
 }
@@ -56,7 +62,7 @@ TEST(GameList, MenuAndFirstPageAreShown) {
     EXPECT_EQ(ScreenRow(*tg, 3).substr(0, 64),
               "7- Temp.gam              8- Up one file           9- Up one page");
     EXPECT_EQ(ScreenRow(*tg, 4).substr(0, 53),
-              "4- TempHist.gam          5-                       6- ");
+              "4- TempHist.gam          5- Find                  6- ");
     EXPECT_EQ(ScreenRow(*tg, 5).substr(0, 66),
               "1-  Select this file     2- Down one file         3- Down one page");
     EXPECT_EQ(ScreenRow(*tg, 6).substr(0, 39), "0- Forget it                   Choice? ");
@@ -84,7 +90,7 @@ TEST(GameList, KeysPageAndMoveTheHighlight) {
         {"up one page from the last", "30", 30, "339", 13, 24, 18},
         {"up one file at the first", "5", 5, "88", 1, 5, 1},
         {"down one file at the last", "5", 5, "222222", 1, 5, 5},
-        {"digits that name no item", "5", 5, "2x56", 1, 5, 2},
+        {"digits that name no item", "5", 5, "2x6", 1, 5, 2},
         {"count larger than the lines", "40", 5, "3222222", 1, 5, 5},
         {"count smaller than the lines", "3", 5, "22222", 1, 3, 3},
         {"count that is no number", "many", 5, "222222", 1, 5, 5},
@@ -99,6 +105,50 @@ TEST(GameList, KeysPageAndMoveTheHighlight) {
         EXPECT_EQ(Select(tg), Entry(c.current));
         ExpectPage(tg, c.top, c.bottom, c.current);
     }
+}
+
+// "5- Find" moves the highlight to the next line after the current one,
+// wrapping round, that holds the text in any letter case, turning the page;
+// an empty answer and a text no line holds change nothing.
+TEST(GameList, FindMovesToTheNextLineHoldingTheText) {
+    struct Case {
+        const char* what;
+        std::string keys;
+        int top, bottom, current;
+    } cases[] = {
+        {"on a later page", "5number 25<Enter>", 25, 30, 25},
+        {"on the same page, any letter case", "5GAME NUMBER 7<Enter>", 1, 12, 7},
+        {"the next after the current one", "5number 1<Enter>", 1, 12, 10},
+        {"searched again", "5number 1<Enter>5number 1<Enter>", 1, 12, 11},
+        {"wrapping round to an earlier page", "335number 5<Enter>", 1, 12, 5},
+        {"by the name", "5g013<Enter>", 13, 24, 13},
+        {"the current line itself last", "3335number 27<Enter>", 25, 30, 27},
+        {"not found", "22225Sakata<Enter>", 1, 12, 5},
+        {"an empty answer", "225<Enter>", 1, 12, 3},
+        {"a blank answer", "225   <Enter>", 1, 12, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InFreshDir d("ListFind");
+        WriteList(d.dir, "30", 30);
+        TestGame tg(c.keys + "1");
+        EXPECT_EQ(Select(tg), Entry(c.current));
+        ExpectPage(tg, c.top, c.bottom, c.current);
+    }
+}
+
+// A line longer than the screen is cut at its width; UTF-8 is shown in the
+// PC's characters.
+TEST(GameList, LongLinesAreCutAtTheScreensWidth) {
+    InFreshDir d("ListLongLine");
+    WriteFile(d.dir + "/GAME.LST", "2\nName\n----\nLONG     " + std::string(90, 'y') +
+                                       "\nUTF      Cho U - Yuki Satoshi, \xc3\xa9t\xc3\xa9\n");
+    TestGame tg("21");
+    EXPECT_EQ(Select(tg), "UTF     ");
+    EXPECT_EQ(ScreenRow(*tg, 10), "LONG     " + std::string(71, 'y'));
+    EXPECT_EQ(ScreenRow(*tg, 11).substr(0, 37),
+              "UTF      Cho U - Yuki Satoshi, \xc3\xa9t\xc3\xa9 ");
+    EXPECT_EQ(tg->scr().At(32, 11).ch, 0x82); // é in code page 437
 }
 
 TEST(GameList, AGameDirectoryWithItsOwnListIsListedFromIt) {

@@ -58,7 +58,7 @@ TEST(Gamtool, ListsGoodGameFilesSortedAndWarnsAboutTheOthers) {
     ToolResult r = RunGamtool(out, "list '" + dir + "'");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "2\n"
-                     "Name     Event\n"
+                     "Name     Black - White, date, event\n"
                      "-------- ------------------------------\n"
                      "alpha    Alpha game\n"
                      "ZETA     Final round\n");
@@ -101,16 +101,118 @@ TEST(Gamtool, BadUsageAndUnreadableFolderGiveStatusTwo) {
     }
 }
 
-TEST(Gamtool, ListsPlayersAndDateOfAGameWithoutEventOrName) {
+// Beside the name: Black - White, date, event (or game name), the parts the
+// header has, cut to 70 characters.
+TEST(Gamtool, ListsPlayersDateAndEventCutToSeventyCharacters) {
     std::string out = FreshDir("GamtoolPlayersOut");
     std::string dir = FreshDir("GamtoolPlayers");
-    WriteFile(
-        dir + "/HON41-1.GAM",
-        "sE\"\"\r\nD\"1941-\"\r\nW\"Sekiyama Riichi\"\r\nB\"Kato Shin\"\r\n(N  1BQ16\r\n)\r\n");
+    auto game = [](const std::string& e, const std::string& d, const std::string& w,
+                   const std::string& b, const std::string& n) {
+        return "sE\"" + e + "\"\r\nD\"" + d + "\"\r\nW\"" + w + "\"\r\nB\"" + b + "\"\r\nN\"" + n +
+               "\"\r\n(N  1BQ16\r\n)\r\n";
+    };
+    WriteFile(dir + "/HON41-1.GAM", game("", "1941-", "Sekiyama Riichi", "Kato Shin", ""));
+    WriteFile(dir + "/HON6-1.GAM", game("6th Honinbo, game 1", "1951-07-11", "Hashimoto Utaro",
+                                        "Sakata Eio", "Honinbo"));
+    WriteFile(dir + "/NAMED.GAM", game("", "", "", "Wu", "Evening game"));
+    WriteFile(dir + "/LONG.GAM",
+              game(std::string(60, 'e'), "2026-01-02", "White player", "Black player", ""));
+    // A UTF-8 event is cut between characters, not inside one.
+    WriteFile(dir + "/UTF.GAM",
+              game("\xc3\xa9v\xc3\xa9nement " + std::string(60, 'x'), "", "", "", ""));
     ToolResult r = RunGamtool(out, "list '" + dir + "'");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("\nHON41-1  Sekiyama Riichi - Kato Shin, 1941-\n"), std::string::npos)
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "5\n"
+                     "Name     Black - White, date, event\n"
+                     "-------- ------------------------------\n"
+                     "HON41-1  Kato Shin - Sekiyama Riichi, 1941-\n"
+                     "HON6-1   Sakata Eio - Hashimoto Utaro, 1951-07-11, 6th Honinbo, game 1\n"
+                     "LONG     Black player - White player, 2026-01-02, " +
+                         std::string(70 - 41, 'e') +
+                         "\n"
+                         "NAMED    Wu - ?, Evening game\n"
+                         "UTF      \xc3\xa9v\xc3\xa9nement " +
+                         std::string(70 - 10, 'x') + "\n");
+}
+
+// The list gamtool writes, as a user meets it in "8- Old file": the players
+// and the year beside each name, and "5- Find" by a player's name and by a
+// year across pages, "Not found" for a text no game holds.
+TEST(Gamtool, FileSelectionShowsPlayersAndYearAndFindsAGame) {
+    std::string dir = FreshDir("GamtoolFind");
+    CopyDataFile("MESSAGE.TXT", dir);
+    std::filesystem::create_directories(dir + "/gam");
+    auto game = [](const std::string& e, const std::string& d, const std::string& w,
+                   const std::string& b) {
+        return "sE\"" + e + "\"\r\nD\"" + d + "\"\r\nW\"" + w + "\"\r\nB\"" + b +
+               "\"\r\n(N  1BQ16\r\nN  2WD 4\r\n)\r\n";
+    };
+    // Thirty games, three pages; two of them played in 1951.
+    for (int i = 1; i <= 30; ++i) {
+        std::string n = (i < 10 ? "G0" : "G") + std::to_string(i);
+        std::string record = game("League round " + std::to_string(i), std::to_string(1960 + i),
+                                  "White " + std::to_string(i), "Black " + std::to_string(i));
+        if (i == 5) record = game("Oteai", "1951-01-20", "Kitani Minoru", "Go Seigen");
+        if (i == 27)
+            record = game("6th Honinbo, game 1", "1951-07-11", "Hashimoto Utaro", "Sakata Eio");
+        WriteFile(dir + "/gam/" + n + ".GAM", record);
+    }
+    ToolResult list = RunGamtool(dir, "list '" + dir + "/gam'");
+    ASSERT_EQ(list.status, 0) << list.err;
+    WriteFile(dir + "/GAME.LST", list.out);
+
+    RunResult r = RunHeadless(dir, {"--keys", "088<dump>"
+                                              "5sakata<Enter><dump>"
+                                              "51951<Enter><dump>"
+                                              "5Nobody<Enter><dump>"
+                                              "1<dump>00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_GE(r.screens.size(), 5u);
+    auto row = [&](int screen, int line) { return r.screens[screen].at(line - 1); };
+    EXPECT_EQ(row(0, 4).substr(0, 53), "4- TempHist.gam          5- Find                  6- ");
+    auto shows = [&](int screen, int line, const std::string& text) {
+        EXPECT_EQ(row(screen, line), (text + std::string(80, ' ')).substr(0, 80));
+    };
+    shows(0, 10, "G01      Black 1 - White 1, 1961, League round 1");
+    shows(0, 14, "G05      Go Seigen - Kitani Minoru, 1951-01-20, Oteai");
+    // By a player's name, on the third page.
+    EXPECT_EQ(row(1, 10).substr(0, 8), "G25     ");
+    shows(1, 12, "G27      Sakata Eio - Hashimoto Utaro, 1951-07-11, 6th Honinbo, game 1");
+    EXPECT_EQ(row(1, 15).substr(0, 3), "G30");
+    EXPECT_EQ(row(1, 16), std::string(80, ' '));
+    // By the year, wrapping round to the first page.
+    EXPECT_EQ(row(2, 10).substr(0, 3), "G01");
+    // A text no game holds: the page stays, the note below it.
+    for (int line = 10; line <= 21; ++line) EXPECT_EQ(row(3, line), row(2, line));
+    EXPECT_EQ(row(3, 23).substr(0, 10), "Not found ");
+    // The highlighted game is the one of 1951 on the first page.
+    EXPECT_TRUE(r.screens[4].at(7).find("Event: Oteai") != std::string::npos ||
+                r.screens[4].at(8).find("Event: Oteai") != std::string::npos)
         << r.out;
+}
+
+// A game stored under a long typed name is listed at the next start (the
+// list made again from the game folder, as play.sh does) and replays.
+TEST(Gamtool, GameStoredUnderALongNameIsListedAndReplays) {
+    std::string dir = FreshDir("GamtoolLongName");
+    CopyDataFile("MESSAGE.TXT", dir);
+    std::filesystem::create_directories(dir + "/gam");
+    RunResult stored = RunHeadless(dir, {"--keys", "077Wu<Enter>87Bo<Enter>"
+                                                   "4Newcomer vs machine<Enter>1"
+                                                   "7D4<Enter>7Q16<Enter>7C3<Enter>00"});
+    ASSERT_EQ(stored.status, 0) << stored.err;
+    ToolResult list = RunGamtool(dir, "list '" + dir + "/gam'");
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.err, ""); // no file left out
+    EXPECT_NE(list.out.find("\nNewcomer Bo - Wu\n"), std::string::npos) << list.out;
+    WriteFile(dir + "/GAME.LST", list.out);
+
+    RunResult replay = RunHeadless(dir, {"--keys", "0881<dump>173<Enter><dump><Enter>000"});
+    ASSERT_GE(replay.screens.size(), 2u) << replay.err;
+    EXPECT_EQ(replay.screens[0].at(8).substr(0, 9), "Black: Bo") << replay.out;
+    EXPECT_EQ(BoardCell(replay.screens[1], "D4"), " X ");
+    EXPECT_EQ(BoardCell(replay.screens[1], "Q16"), "◄█►");
+    EXPECT_EQ(BoardCell(replay.screens[1], "C3"), " X ");
 }
 
 TEST(Gamtool, ImportAndExportFromTheCommandLine) {

@@ -32,11 +32,30 @@ TEST(InitialMenu, QuitAtOnceWritesAnEmptyHistory) {
     EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"), Header("", "", "Machine", "Machine") + ")\r\n");
     EXPECT_TRUE(std::filesystem::exists(dir + "/GameLog.log"));
 
-    // Without the game directory the history cannot be written; the program still ends.
+    // Without the game directory it is made for the history, one level; a
+    // game directory typed by the user is not.
     std::string none = GameDir("QuitWithoutGam", false);
     RunResult n = RunHeadless(none, {"--keys", "00"});
-    EXPECT_EQ(n.status, 0);
-    EXPECT_TRUE(n.FinalHas("Cannot find file "));
+    EXPECT_EQ(n.status, 0) << n.err;
+    EXPECT_EQ(ReadFile(none + "/gam/TEMPHIST.GAM"), Header("", "", "Machine", "Machine") + ")\r\n");
+    EXPECT_EQ(n.err, "");
+    RunResult typed = RunHeadless(none, {"--keys", "05club\\<Enter>00"});
+    EXPECT_EQ(typed.status, 0);
+    EXPECT_TRUE(typed.FinalHas("Cannot find file "));
+    EXPECT_FALSE(std::filesystem::exists(none + "/club"));
+}
+
+// "4- Store this game" in a folder without the game directory makes it; "8-
+// Old file" there still says that there is no list.
+TEST(InitialMenu, StoringWithoutTheGameDirectoryMakesIt) {
+    std::string dir = GameDir("StoreWithoutGam", false);
+    RunResult r = RunHeadless(dir, {"--keys", "0" + TwoPeople + "4Mine<Enter>1" + "7D4<Enter>0" +
+                                                  "88<after:1000><dump>00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadFile(dir + "/gam/Mine.GAM"), Header("", "", "Wu", "Bo") + "N  1BD 4\r\n)");
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"),
+              Header("", "", "Wu", "Bo") + "N  1BD 4\r\n)\r\n");
+    EXPECT_EQ(r.screens.at(0)[0].substr(0, 36), "Cant find list of available games.  ");
 }
 
 TEST(InitialMenu, HistoryOfAHandicapGameHasTheRecordLayout) {

@@ -80,14 +80,56 @@ TEST(NothingLost, StoringOverARecordAsksAndTheReplayedFileIsRefused) {
     EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), replayed);
 }
 
-// A name longer than the game list's 8 characters is accepted, with a note.
-TEST(NothingLost, LongStoreNameIsAcceptedWithANote) {
-    std::string dir = GameDir("LongName");
-    RunResult r = RunHeadless(dir, {"--keys", TwoPeople + "4CLUBFINAL<Enter><dump>00"});
+// A typed name that cannot be a name of the game list is stored under its
+// letters, digits, "-" and "_" cut to 8, and the note says which; a name that
+// fits is used as typed.
+TEST(NothingLost, LongStoreNameIsStoredUnderItsListedForm) {
+    struct Case {
+        std::string typed, stored;
+        bool noted;
+    } cases[] = {
+        {"CLUBFINAL", "CLUBFINA", true},
+        {"Newcomer vs machine", "Newcomer", true},
+        {"Ko-fight, 1951!", "Ko-fight", true},
+        {"a b c d e_f g h i", "abcde_fg", true},
+        {"my game", "my game", false},
+        {"G-7_", "G-7_", false},
+        {"<Esc>x", "x", true},
+        {"!!! ??? !!!", "TEMP", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::string dir = GameDir("LongName");
+        RunResult r = RunHeadless(dir, {"--keys", TwoPeople + "4" + c.typed + "<Enter><dump>00"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string note =
+            "The game list offers names of at most 8 characters: stored as " + c.stored + ".";
+        EXPECT_EQ(r.screens.at(0).at(7).substr(0, note.size()),
+                  c.noted ? note : std::string(note.size(), ' '));
+        EXPECT_EQ(ReadFile(dir + "/gam/" + c.stored + ".GAM"), RecordHeader("Wu", "Bo") + ")");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir + "/gam"), fs::directory_iterator()),
+                  2); // the stored game and the history
+    }
+}
+
+// The replace question and the refusal of the replayed file are asked of the
+// name the game is stored under.
+TEST(NothingLost, TheListedFormIsTheNameAskedAbout) {
+    std::string dir = GameDir("LongNameOver");
+    const std::string kept = RecordHeader("Ko", "Fight", "A stored game") + "N  1BD 4\r\n)\r\n";
+    WriteFile(dir + "/gam/CLUBFINA.GAM", kept);
+    RunResult r = RunHeadless(dir, {"--keys", TwoPeople + "4CLUBFINAL<Enter><dump>n00"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.screens.at(0).at(7).substr(0, 65),
-              "The game list offers names of at most 8 characters: not this one.");
-    EXPECT_EQ(ReadFile(dir + "/gam/CLUBFINAL.GAM"), RecordHeader("Wu", "Bo") + ")");
+    EXPECT_TRUE(Has(r.screens.at(0), "The file exists. Replace it ?  y/n"));
+    EXPECT_EQ(ReadFile(dir + "/gam/CLUBFINA.GAM"), kept);
+    EXPECT_FALSE(fs::exists(dir + "/gam/CLUBFINAL.GAM"));
+
+    WriteFile(dir + "/GAME.LST", "1\r\nName\r\n----\r\nCLUBFINA\r\n");
+    RunResult busy =
+        RunHeadless(dir, {"--keys", "0881" + std::string("4Club final<Enter><dump>0")});
+    ASSERT_EQ(busy.status, 0) << busy.err;
+    EXPECT_TRUE(Has(busy.screens.at(0), "That game is being replayed: it is not replaced."));
+    EXPECT_EQ(ReadFile(dir + "/gam/CLUBFINA.GAM"), kept);
 }
 
 // Item 6: a take-back rewrites the save file, which replays the game on the board.

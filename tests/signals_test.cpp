@@ -80,6 +80,7 @@ TEST(Signals, DuringQuitTheProgramStillEnds) {
     // pause closes the files again without harm.
     std::string dir = GameDir("SignalInQuit");
     std::filesystem::remove_all(dir + "/gam");
+    WriteFile(dir + "/gam", "a file where the game directory should be\n");
     RunResult r = RunHeadless(dir, {"--keys", "00<after:1000><raise:TERM>"});
     EXPECT_EQ(r.status, 143);
     EXPECT_TRUE(r.FinalHas("Cannot find file "));

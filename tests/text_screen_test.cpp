@@ -54,6 +54,30 @@ TEST(TextScreen, CodePage437GlyphsBecomeUnicode) {
     EXPECT_EQ(Cp437ToUtf8(std::string{char(200), char(201), char(187), char(188)}), "╚╔╗╝");
 }
 
+// Where the locale is not UTF-8 the board's glyphs become letters of the
+// alternate character set, or plain ASCII that keeps the points, the star
+// points and the two colours' stones apart; nothing is left unprintable.
+TEST(TextScreen, CodePage437GlyphsHaveNarrowForms) {
+    struct Case {
+        uint8_t code;
+        char acs, ascii;
+    } cases[] = {
+        {196, 'q', '-'}, {205, 'q', '-'}, {197, 'n', '+'}, {201, 'l', '+'}, {187, 'k', '+'},
+        {200, 'm', '+'}, {188, 'j', '+'}, {199, 't', '+'}, {182, 'u', '+'}, {209, 'w', '+'},
+        {207, 'v', '+'}, {249, '~', '*'}, {17, ',', '<'},  {219, '0', '#'}, {16, '+', '>'},
+        {'X', 0, 'X'},   {' ', 0, ' '},   {0, 0, ' '},     {130, 0, 'e'},   {224, 0, '?'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.code));
+        EXPECT_EQ(Cp437ToNarrow(c.code).Acs, c.acs);
+        EXPECT_EQ(Cp437ToNarrow(c.code).Ascii, c.ascii);
+    }
+    for (int c = 0; c < 256; ++c) {
+        const char a = Cp437ToNarrow(static_cast<uint8_t>(c)).Ascii;
+        EXPECT_TRUE(a >= 0x20 && a < 0x7F) << c;
+    }
+}
+
 TEST(ReadLine, EchoesErasesAndCuts) {
     TestGame tg("ab<BS>cdefg<Enter>");
     tg->scr().GotoXY(5, 3);

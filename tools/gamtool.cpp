@@ -24,13 +24,15 @@
 #include "platform/text_file.h"
 #include "records/import_export.h"
 #include "records/record_file.h"
-#include "console/game_list.h"
+#include "records/record_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr size_t NameField = 8;
+// What follows the name and a blank on a line of the list, at most.
+constexpr size_t TitleLength = 70;
 
 struct ListedGame {
     std::string Name;
@@ -46,8 +48,9 @@ void Usage(std::FILE* out) {
                "\n"
                "list writes to standard output a GAME.LST for the game record files (*.GAM,\n"
                "any letter case) in DIR: the number of games, two title lines, then one\n"
-               "line per game sorted by name: the base name in 8 characters and the\n"
-               "game's Event (or its Game Name, or else its players and date).\n"
+               "line per game sorted by name: the base name in 8 characters, a blank and\n"
+               "at most 70 characters of the game's Black - White, date, Event (or Game\n"
+               "Name), the parts its header has.\n"
                "\n"
                "import stores each SGF file (FF[1] to FF[4], .sgf or .mgt; a folder gives\n"
                "all of its .sgf and .mgt files) as DIR/NAME.GAM (DIR defaults to the\n"
@@ -97,6 +100,41 @@ bool HasControl(const std::string& s) {
     });
 }
 
+// Cuts UTF-8 text (or text of single bytes) to at most max characters.
+std::string CutToCharacters(const std::string& text, size_t max) {
+    const bool utf8 = go::IsUtf8(text);
+    size_t chars = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool starts = !utf8 || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && ++chars > max) return text.substr(0, i);
+    }
+    return text;
+}
+
+// Gives what the list shows of a game beside its name: Black - White, date,
+// event (or game name), the parts the header has, cut to TitleLength.
+std::string ListedTitle(const go::HeaderArray& header) {
+    const std::string& event = header[1].Value;
+    const std::string& date = header[2].Value;
+    const std::string& white = header[3].Value;
+    const std::string& black = header[4].Value;
+    const std::string& gameName = header[11].Value;
+    std::vector<std::string> parts;
+    auto player = [](const std::string& v) { return go::ValueEmpty(v) ? std::string("?") : v; };
+    if (!go::ValueEmpty(black) || !go::ValueEmpty(white))
+        parts.push_back(player(black) + " - " + player(white));
+    if (!go::ValueEmpty(date)) parts.push_back(date);
+    if (!go::ValueEmpty(event))
+        parts.push_back(event);
+    else if (!go::ValueEmpty(gameName))
+        parts.push_back(gameName);
+    std::string title;
+    for (const std::string& p : parts) title += (title.empty() ? "" : ", ") + p;
+    title = CutToCharacters(title, TitleLength);
+    while (!title.empty() && title.back() == ' ') title.pop_back();
+    return title;
+}
+
 // Reads the header of one game file; false with the reason when it cannot be
 // opened or is no readable game record.
 bool ReadTitle(const std::string& path, std::string& title, std::string& why) {
@@ -111,15 +149,7 @@ bool ReadTitle(const std::string& path, std::string& title, std::string& why) {
         why = "not a readable game record";
         return false;
     }
-    const std::string& event = header[1].Value;
-    const std::string& gameName = header[11].Value;
-    title = !go::ValueEmpty(event) ? event : !go::ValueEmpty(gameName) ? gameName : "";
-    // A game with neither is told by its players and date.
-    const std::string& white = header[3].Value;
-    const std::string& black = header[4].Value;
-    const std::string& date = header[2].Value;
-    if (title.empty() && !go::ValueEmpty(white) && !go::ValueEmpty(black))
-        title = white + " - " + black + (go::ValueEmpty(date) ? "" : ", " + date);
+    title = ListedTitle(header);
     return true;
 }
 
@@ -171,7 +201,7 @@ int ListGames(const std::string& dir) {
     }
     std::sort(games.begin(), games.end(), NameBefore);
     std::printf("%zu\n", games.size());
-    std::printf("Name     Event\n");
+    std::printf("Name     Black - White, date, event\n");
     std::printf("-------- ------------------------------\n");
     for (const ListedGame& g : games) {
         std::string line = g.Name + std::string(NameField - g.Name.size(), ' ');

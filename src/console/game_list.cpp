@@ -8,6 +8,7 @@
 #include "display/game.h"
 #include "display/keys.h"
 #include "platform/text_file.h"
+#include "records/record_text.h"
 
 namespace go {
 
@@ -15,6 +16,9 @@ constexpr int PageLength = 12;
 constexpr int FirstPageLine = 10;
 constexpr int NormalColour = 15;
 constexpr int HighlightColour = 7;
+constexpr size_t ListedNameLength = 8;
+constexpr int FindLine = 23;
+constexpr int FindAnswerLength = 70;
 
 // Reads the count at the start of the first line; false when it is no number.
 static bool ReadCount(const std::string& line, long& n) {
@@ -32,17 +36,19 @@ static bool ReadCount(const std::string& line, long& n) {
     return true;
 }
 
-// Reads "GAME.LST" into list (entries 1..count, entry 0 unused) and returns
-// the number of entries the menu pages through: the count of the first line,
-// but no more than the game lines read; all of them when the first line
-// holds no number.
+// Reads "GAME.LST" into list (entries 1..count, entry 0 unused), each game
+// line as the screen shows it, cut to the screen's width, and returns the
+// number of entries the menu pages through: the count of the first line, but
+// no more than the game lines read; all of them when the first line holds no
+// number.
 static int ReadGameList(TextFile& f, std::vector<std::string>& list) {
     list.assign(1, "");
     long n = 0;
     bool counted = ReadCount(f.ReadLine(80), n);
     f.ReadLine(80);
     f.ReadLine(80);
-    while (!f.Eof() && list.size() <= MaxListedGames) list.push_back(f.ReadLine(15).substr(0, 8));
+    while (!f.Eof() && list.size() <= MaxListedGames)
+        list.push_back(ScreenText(f.ReadLine(80)).substr(0, ScreenCols));
     long read = static_cast<long>(list.size()) - 1;
     if (!counted) n = read;
     return static_cast<int>(std::clamp(n, 0L, read));
@@ -64,12 +70,36 @@ static void ShowSelectionMenu(Game& g) {
     s.GotoXY(1, 3);
     s.Write("7- Temp.gam              8- Up one file           9- Up one page");
     s.GotoXY(1, 4);
-    s.Write("4- TempHist.gam          5-                       6- ");
+    s.Write("4- TempHist.gam          5- Find                  6- ");
     s.GotoXY(1, 5);
     s.Write("1-  Select this file     2- Down one file         3- Down one page");
     s.GotoXY(1, 6);
     s.Write("0- Forget it                   Choice? ");
     s.ClrEol();
+}
+
+// Gives the text with its letters in lower case.
+static std::string Folded(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Asks for a text on the line below the page and returns the entry after
+// current, wrapping round, whose line holds it in any letter case; current
+// when the answer is empty, after "Not found" when no entry holds it.
+static int FindGame(Game& g, const std::vector<std::string>& list, int n, int current) {
+    TextScreen& s = g.scr();
+    s.GotoXY(1, FindLine);
+    s.Write("Find: ");
+    const std::string wanted = Folded(g.plat.ReadLine(FindAnswerLength));
+    ClearLines(g, FindLine, FindLine);
+    if (wanted.find_first_not_of(' ') == std::string::npos || n < 1) return current;
+    for (int step = 1; step <= n; ++step) {
+        const int i = (std::max(current, 0) + step - 1) % n + 1;
+        if (Folded(list[i]).find(wanted) != std::string::npos) return i;
+    }
+    s.Write("Not found");
+    return current;
 }
 
 void SelectGameFile(Game& g, std::string& name) {
@@ -96,13 +126,15 @@ void SelectGameFile(Game& g, std::string& name) {
     for (;;) {
         ShowSelectionMenu(g);
         int old = current;
-        switch (ReadMenuDigit(g)) {
+        const int16_t digit = ReadMenuDigit(g);
+        ClearLines(g, FindLine, FindLine); // a note of the last search goes
+        switch (digit) {
         case 0:
             name = " ";
             return;
         case 1:
             // An empty list has no entry to select: the choice gives up.
-            name = current >= 1 && current <= n ? list[current] : " ";
+            name = current >= 1 && current <= n ? list[current].substr(0, ListedNameLength) : " ";
             return;
         case 2:
             if (current < n) ++current;
@@ -142,8 +174,21 @@ void SelectGameFile(Game& g, std::string& name) {
             current = (top + bottom) / 2;
             ShowFilePage(g, list, top, bottom, current);
             break;
+        case 5: {
+            const int found = FindGame(g, list, n, current);
+            if (found == current) break;
+            current = found;
+            if (current >= top && current <= bottom) {
+                MoveFileHighlight(g, list, top, old, current);
+                break;
+            }
+            top = (current - 1) / PageLength * PageLength + 1;
+            bottom = std::min(top + PageLength - 1, n);
+            ShowFilePage(g, list, top, bottom, current);
+            break;
+        }
         default:
-            break; // 5 and 6 name no item
+            break; // 6 names no item
         }
     }
 }

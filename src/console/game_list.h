@@ -17,8 +17,9 @@ constexpr size_t MaxListedGames = 1000000;
 // or, when it has none, the list in the current directory; name is an entry
 // of the list, "TEMPHIST", "TEMP", or a single blank when the user gives up.
 void SelectGameFile(Game& g, std::string& name);
-// The list holds the names in entries 1..count (entry 0 unused); the page of
-// entries top..bottom is drawn on lines 10 to 21, the current one highlighted.
+// The list holds the game lines in entries 1..count (entry 0 unused), the
+// name in their first 8 characters; the page of entries top..bottom is drawn
+// on lines 10 to 21, the current one highlighted.
 void ShowFilePage(Game& g, const std::vector<std::string>& list, int top, int bottom, int current);
 void MoveFileHighlight(Game& g, const std::vector<std::string>& list, int top, int oldIdx,
                        int newIdx);

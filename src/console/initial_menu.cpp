@@ -2,6 +2,8 @@
 // game data, storing the game, the game directory, play, a new game, quit.
 #include "console/initial_menu.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "display/board_draw.h"
@@ -217,6 +219,21 @@ static bool MayStoreIn(Game& g, const std::string& path) {
     return false;
 }
 
+// Gives the name a typed game name is stored under, one that the game list
+// can offer: the name as typed when it fits in the list's 8 characters, else
+// its letters, digits, "-" and "_" cut to 8 (empty when it has none).
+static std::string ListedGameName(const std::string& typed) {
+    auto printable = [](unsigned char c) { return c >= 0x20 && c != 0x7F; };
+    if (typed.size() <= ListedNameLength && std::all_of(typed.begin(), typed.end(), printable))
+        return typed;
+    std::string name;
+    for (unsigned char c : typed)
+        if (((c < 0x80 && std::isalnum(c)) || c == '-' || c == '_') &&
+            name.size() < ListedNameLength)
+            name.push_back(static_cast<char>(c));
+    return name;
+}
+
 // Names the save file, writes its header and starts storing the moves.
 void PrepareSaving(Game& g) {
     TextScreen& s = g.scr();
@@ -229,14 +246,16 @@ void PrepareSaving(Game& g) {
     s.Write("File name to be used ? ");
     sh.FileName = sh.GameDir + TempGameName;
     sh.InputLine = g.plat.ReadLine(TypedLineLength);
-    if (!ValueEmpty(sh.InputLine)) sh.FileName = sh.GameDir + sh.InputLine + ".GAM";
+    const std::string name = ValueEmpty(sh.InputLine) ? "" : ListedGameName(sh.InputLine);
+    if (!name.empty()) sh.FileName = sh.GameDir + name + ".GAM";
     s.WriteLn("Output file name will be: " + sh.FileName);
     // The notes and questions stand below the menu lines, which the menu
     // draws again when it comes back.
     const int messageLine = s.WhereY();
     s.GotoXY(1, NotesLine);
-    if (!ValueEmpty(sh.InputLine) && sh.InputLine.size() > ListedNameLength)
-        s.WriteLn("The game list offers names of at most 8 characters: not this one.");
+    if (!ValueEmpty(sh.InputLine) && name != sh.InputLine)
+        s.WriteLn("The game list offers names of at most 8 characters: stored as " +
+                  (name.empty() ? std::string("TEMP") : name) + ".");
     if (!MayStoreIn(g, g.plat.FilePath(sh.FileName))) {
         g.plat.Delay(StorePauseMs);
         return;

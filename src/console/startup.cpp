@@ -1,4 +1,5 @@
 // Start-up, the sign-on loop, the reset of the game state and the main cycle.
+#include "console/stages.h"
 #include "display/game.h"
 #include "display/keys.h"
 #include "movegen/machine_move.h"
@@ -6,7 +7,6 @@
 #include "records/game_log.h"
 #include "records/help_file.h"
 #include "records/record_player.h"
-#include "console/stages.h"
 
 namespace go {
 

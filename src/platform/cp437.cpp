@@ -49,6 +49,110 @@ std::string Utf8(char32_t u) {
     return s;
 }
 
+NarrowGlyph Cp437ToNarrow(uint8_t c) {
+    if (c >= 0x20 && c < 0x7F) return {0, static_cast<char>(c)};
+    // The letters with accents as their plain letters, codes 128..168.
+    static constexpr char Letters[] = "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?";
+    if (c >= 0x80 && c < 0x80 + sizeof Letters - 1) return {0, Letters[c - 0x80]};
+    switch (c) {
+    case 0:
+        return {0, ' '};
+    case 179:
+    case 186: // vertical lines
+        return {'x', '|'};
+    case 196:
+    case 205: // horizontal lines
+        return {'q', '-'};
+    case 197:
+    case 206:
+    case 215:
+    case 216:
+        return {'n', '+'};
+    case 218:
+    case 201:
+    case 213:
+    case 214:
+        return {'l', '+'};
+    case 191:
+    case 187:
+    case 183:
+    case 184:
+        return {'k', '+'};
+    case 192:
+    case 200:
+    case 211:
+    case 212:
+        return {'m', '+'};
+    case 217:
+    case 188:
+    case 189:
+    case 190:
+        return {'j', '+'};
+    case 195:
+    case 204:
+    case 198:
+    case 199:
+        return {'t', '+'};
+    case 180:
+    case 185:
+    case 181:
+    case 182:
+        return {'u', '+'};
+    case 193:
+    case 202:
+    case 207:
+    case 208:
+        return {'v', '+'};
+    case 194:
+    case 203:
+    case 209:
+    case 210:
+        return {'w', '+'};
+    case 176:
+    case 177:
+        return {'a', ':'};
+    case 178:
+        return {'h', '#'};
+    case 219:
+    case 220:
+    case 221:
+    case 222:
+    case 223:
+    case 254:
+        return {'0', '#'};
+    case 7:
+    case 249:
+    case 250: // bullets: the star points
+        return {'~', '*'};
+    case 16:
+    case 26:
+        return {'+', '>'};
+    case 17:
+    case 27:
+        return {',', '<'};
+    case 24:
+    case 30:
+        return {'-', '^'};
+    case 25:
+    case 31:
+        return {'.', 'v'};
+    case 4:
+        return {'`', '*'};
+    case 227:
+        return {'{', 'p'};
+    case 241:
+        return {'g', '#'};
+    case 242:
+        return {'z', '>'};
+    case 243:
+        return {'y', '<'};
+    case 248:
+        return {'f', 'o'};
+    default:
+        return {0, '?'};
+    }
+}
+
 std::string Cp437ToUtf8(const std::string& bytes) {
     std::string s;
     for (unsigned char c : bytes) s += Utf8(Cp437ToUnicode(c));

@@ -120,8 +120,8 @@ std::string ResolvePath(const std::string& name) {
     return out;
 }
 
-#ifndef GOGAME_DATA_DIR
-#define GOGAME_DATA_DIR "/usr/local/share/gogame"
+#ifndef GOGAME_DATA_FROM_BIN
+#define GOGAME_DATA_FROM_BIN "../share/gogame"
 #endif
 
 // Looks for a data file in the current directory, then beside the program.
@@ -134,7 +134,7 @@ std::string ProgramDataPath(const std::string& name) {
         buf[n] = 0;
         std::string dir(buf);
         dir = dir.substr(0, dir.rfind('/'));
-        for (const std::string& d : {dir, dir + "/../data", dir + "/../share/gogame"}) {
+        for (const std::string& d : {dir, dir + "/../data", dir + "/" GOGAME_DATA_FROM_BIN}) {
             std::string p = ResolvePath(d + "/" + name);
             if (Exists(p)) return p;
         }

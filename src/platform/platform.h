@@ -99,8 +99,10 @@ class Platform {
 // directory's entries without regard to letter case.
 std::string ResolvePath(const std::string& name);
 // The path of a data file supplied beside the program: the current directory
-// first, then the program's folder, ../data, ../share/gogame and the install
-// prefix's data folder; the current directory's path when none has it.
+// first, then the program's folder, ../data, the install's data folder seen
+// from the program's folder (../share/gogame, or ../share/games/gogame for
+// the Debian package) and the install's data folder; the current directory's
+// path when none has it.
 std::string ProgramDataPath(const std::string& name);
 
 } // namespace go

@@ -4,6 +4,7 @@
 #ifndef _XOPEN_SOURCE_EXTENDED
 #define _XOPEN_SOURCE_EXTENDED 1
 #endif
+#include <langinfo.h>
 #include <ncursesw/curses.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -13,6 +14,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <cwchar>
 #include <exception>
@@ -84,8 +86,39 @@ void RestoreTerminal() {
     }
 }
 
+// Tells whether the locale set from the environment writes UTF-8, as curses
+// programs find out before they draw anything but ASCII.
+static bool LocaleIsUtf8() {
+    const char* set = nl_langinfo(CODESET);
+    return set && (std::strcmp(set, "UTF-8") == 0 || std::strcmp(set, "utf8") == 0);
+}
+
+// Gives the letters of the alternate character set that the terminal draws
+// (the first of each pair of its "acsc" capability).
+static std::string AcsLetters() {
+    const char* acsc = tigetstr(const_cast<char*>("acsc"));
+    std::string letters;
+    if (acsc == nullptr || acsc == reinterpret_cast<char*>(-1)) return letters;
+    for (size_t i = 0; acsc[i] != 0 && acsc[i + 1] != 0; i += 2) letters.push_back(acsc[i]);
+    return letters;
+}
+
+// Gives the cell of a character that a locale other than UTF-8 cannot show:
+// its alternate character set form where the terminal draws one, else its
+// plain ASCII form.
+static void NarrowCell(uint8_t ch, const std::string& acsLetters, wchar_t& wc, attr_t& a) {
+    const NarrowGlyph n = Cp437ToNarrow(ch);
+    wc = static_cast<unsigned char>(n.Ascii);
+    if (n.Acs == 0 || acsLetters.find(n.Acs) == std::string::npos) return;
+    const chtype acs = NCURSES_ACS(n.Acs);
+    if ((acs & A_ALTCHARSET) == 0) return;
+    wc = static_cast<wchar_t>(acs & A_CHARTEXT);
+    a |= A_ALTCHARSET;
+}
+
 TerminalPlatform::TerminalPlatform(bool ownPalette) {
     std::setlocale(LC_ALL, "");
+    utf8_ = LocaleIsUtf8();
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw FatalError("the game needs a terminal; use --headless to run it from a script");
     if (!initscr()) throw FatalError("cannot start the terminal screen");
@@ -103,6 +136,7 @@ TerminalPlatform::TerminalPlatform(bool ownPalette) {
     set_escdelay(25);
     SetUpColours(ownPalette);
     hasBlink_ = (termattrs() & A_BLINK) != 0;
+    acsLetters_ = AcsLetters();
     InstallSignalHandlers();
     srand(static_cast<unsigned>(time(nullptr)));
     Render(true);
@@ -152,6 +186,7 @@ void TerminalPlatform::Render(bool force) {
             if (cell.attr & 0x80) a |= hasBlink_ ? A_BLINK : A_REVERSE;
             wchar_t wc[2] = {static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp437ToUnicode(cell.ch)),
                              0};
+            if (!utf8_) NarrowCell(cell.ch, acsLetters_, wc[0], a);
             cchar_t cc;
             setcchar(&cc, wc, a, PairFor(cell.attr, colours_), nullptr);
             mvadd_wch(r - 1, c - 1, &cc);

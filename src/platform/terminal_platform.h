@@ -43,6 +43,10 @@ class TerminalPlatform : public Platform {
     std::deque<int> keys_;
     uint64_t shownVersion_ = ~0ull;
     bool hasBlink_ = true; // else blink is shown as reverse video
+    // The locale writes UTF-8; else the PC's characters beyond ASCII are
+    // drawn with the alternate character set or as ASCII.
+    bool utf8_ = true;
+    std::string acsLetters_; // the alternate characters the terminal draws
     ColourMode colours_ = ColourMode::None;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 
 #include "records/file_report.h"
 #include "records/handicap_points.h"
@@ -21,8 +22,19 @@ std::string HeaderSafe(std::string value) {
     return value;
 }
 
+// Makes the start-up game directory, one level in the current directory,
+// before a game file is first written into it, so that the history and the
+// stored games of a new play folder are kept.  A typed directory is never made.
+static void MakeStartUpGameDir(Session& g) {
+    const std::string dir = StartUpGameDir;
+    if (g.sh.GameDir != dir || g.files.SavePath.rfind(dir, 0) != 0) return;
+    std::error_code ec;
+    std::filesystem::create_directory(g.plat.FilePath(dir), ec);
+}
+
 bool WriteGameHeader(Session& g) {
     TextFile& f = g.files.SaveFile;
+    MakeStartUpGameDir(g);
     const std::string path = g.plat.FilePath(g.files.SavePath);
     if (!f.RewriteAtomic(path, true)) {
         const std::string message = "Cannot find file " + path + ": " + f.Error();

@@ -31,7 +31,7 @@ void ResetState(Session& g) {
     sh.BlackPlayer = Machine;
     b.SideToMove = Black;
     b.Opponent = White;
-    sh.GameDir = "gam\\";
+    sh.GameDir = StartUpGameDir;
     sh.Handicap = 0;
     b.LastMove = MoveRec{};
     b.LastMove.Text = "N";

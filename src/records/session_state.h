@@ -33,6 +33,10 @@ inline bool ValueEmpty(const std::string& v) {
     return v.empty() || v[0] == ' ';
 }
 
+// The game directory at start-up, made in the current directory when the
+// program first writes into it.
+constexpr const char* StartUpGameDir = "gam\\";
+
 struct SessionState {
     int16_t ChoiceCode = 0;
     PlayerKind BlackPlayer = Machine;
@@ -45,7 +49,7 @@ struct SessionState {
     int16_t InitialChoice = 0;
     Colour AssignColour = Black;
     int16_t Handicap = 0;
-    std::string GameDir = "gam\\";
+    std::string GameDir = StartUpGameDir;
     std::string FileName;
     std::string InputLine;
     bool Saving = false;
