@@ -3,7 +3,8 @@
 # the sample games with their list and the manual pages in their places; the
 # installed program, started headless from an empty folder with the
 # installed games as its game directory, lists and replays them, and in a
-# terminal it finds its help texts in the installed data folder.
+# terminal it finds its help texts in the installed data folder; the
+# installed bench runs from an empty folder.
 set -u
 bin="$1"
 build="$(dirname "$bin")"
@@ -16,6 +17,14 @@ for f in bin/gogame bin/gamtool share/gogame/MESSAGE.TXT share/gogame/JOSEKI.JOS
     share/man/man6/gogame.6 share/man/man6/gamtool.6; do
     [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
+
+# Before any game is played there, the bench finds the installed sample
+# games and joseki library from an empty folder, as every other data file is
+# found, and gives the fixed signature.
+mkdir "$work/bench" && cd "$work/bench" || fail "no bench folder"
+bench="$("$prefix/bin/gogame" --bench 2>&1)" || fail "the installed bench failed: $bench"
+grep -qx "signature: c60cfdebe518ee3f" <<<"$bench" || fail "the installed bench: $bench"
+[ -z "$(ls -A)" ] || fail "the bench wrote into the folder: $(ls -A)"
 
 mkdir "$work/empty"
 cd "$work/empty" || fail "no empty folder"
@@ -30,6 +39,7 @@ grep -qF "Event: Demonstration: an even game with a ko fight" <<<"$out" ||
     fail "the installed sample game was not opened: $out"
 grep -qF "Move #     19    20" <<<"$out" || fail "the installed sample game was not replayed: $out"
 ls -A "$work/empty" | grep -qv '^GameLog.log$' && fail "the program wrote into the folder: $(ls -A)"
+
 
 # In a terminal the help texts come from the installed data folder.
 rm -rf "${work:?}/empty"/*
