@@ -12,8 +12,16 @@
 
 namespace go {
 
-struct Session : Engine {
-    explicit Session(Platform& p) : Engine(quiet), plat(p), quiet(*this) {}
+// Holds the quiet trace, so that it is made before the engine that points
+// to it.
+struct QuietTraceOwner {
+    explicit QuietTraceOwner(Session& s) : quiet(s) {}
+    // The trace of the modes that draw nothing.
+    QuietTrace quiet;
+};
+
+struct Session : QuietTraceOwner, Engine {
+    explicit Session(Platform& p) : QuietTraceOwner(*this), Engine(quiet), plat(p) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -23,8 +31,6 @@ struct Session : Engine {
     SessionState sh;
     FileState files;
 
-    // The trace of the modes that draw nothing.
-    QuietTrace quiet;
     // Sends the engine's traces to the quiet trace.
     void UseQuietTrace() { tracer = &quiet; }
 };
