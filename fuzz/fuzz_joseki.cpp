@@ -1,6 +1,7 @@
 // Fuzzes the joseki library loader and the decoding of each stored line.
 #include "fuzz_support.h"
 #include "movegen/joseki_library.h"
+#include "records/joseki_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace go;
