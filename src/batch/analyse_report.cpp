@@ -36,6 +36,23 @@ std::string ScreenLines(Session& g) {
     return s;
 }
 
+// Runs a pass of the analysis; a consistency message that stops it is told
+// on standard error, and the result is false.
+template <typename Pass> bool RunStopping(Session& g, Pass pass) {
+    try {
+        pass();
+        return true;
+    } catch (const ConsistencyStop& e) {
+        std::fprintf(stderr, "gogame: the analysis stopped at a consistency message:\n%s",
+                     e.what());
+    } catch (const ProgramExit&) {
+        // A message waited for Enter, and there are no keys.
+        std::fprintf(stderr, "gogame: the analysis stopped at a consistency message:\n%s",
+                     ScreenLines(g).c_str());
+    }
+    return false;
+}
+
 // A bench position: the stored game or random seed it comes from and the
 // number of moves played.
 struct BenchPosition {
@@ -78,20 +95,14 @@ int RunAnalyse(const CommandLine& cl) {
     NewAnalysisGame(*g);
     int played = 0;
     std::string error;
-    try {
-        if (!PlayStoredGame(*g, plat.FilePath(file), moves, played, error)) {
-            std::fprintf(stderr, "gogame: %s\n", EscapeControl(error).c_str());
-            return 1;
-        }
-        AnalysePosition(*g);
-    } catch (const ConsistencyStop& e) {
-        std::fprintf(stderr, "gogame: the analysis stopped at a consistency message:\n%s",
-                     e.what());
+    bool stored = true;
+    if (!RunStopping(*g, [&] {
+            stored = PlayStoredGame(*g, plat.FilePath(file), moves, played, error);
+            if (stored) AnalysePosition(*g);
+        }))
         return 1;
-    } catch (const ProgramExit&) {
-        // A message waited for Enter, and there are no keys.
-        std::fprintf(stderr, "gogame: the analysis stopped at a consistency message:\n%s",
-                     ScreenLines(*g).c_str());
+    if (!stored) {
+        std::fprintf(stderr, "gogame: %s\n", EscapeControl(error).c_str());
         return 1;
     }
     std::string report = AnalysisReport(*g);
@@ -116,7 +127,7 @@ int RunBench() {
     uint32_t signature = 0;
     double totalUs = 0;
     int passes = 0, used = 0;
-    try {
+    const bool done = RunStopping(*g, [&] {
         for (const BenchPosition& p : positions) {
             if (!SetUpBenchPosition(*g, p)) continue;
             if (!p.path.empty() && g->b.MoveListNext - 1 < p.moves) continue; // the game is shorter
@@ -129,15 +140,8 @@ int RunBench() {
             ++used;
             signature = AnalysisSignature(*g, signature);
         }
-    } catch (const ConsistencyStop& e) {
-        std::fprintf(stderr, "gogame: the analysis stopped at a consistency message:\n%s",
-                     e.what());
-        return 1;
-    } catch (const ProgramExit&) {
-        std::fprintf(stderr, "gogame: the analysis stopped at a consistency message:\n%s",
-                     ScreenLines(*g).c_str());
-        return 1;
-    }
+    });
+    if (!done) return 1;
     std::printf("Positions: %d (%s)\n", used, samples ? "sample games" : "random games");
     std::printf("Passes: %d\n", passes);
     std::printf("Total time: %.1f ms\n", totalUs / 1000.0);

@@ -33,21 +33,6 @@ class BenchPlatform : public HeadlessPlatform {
     std::string DataFilePath(const std::string& name) override { return ProgramDataPath(name); }
 };
 
-// The game records (.GAM in any letter case) of a folder, sorted by name.
-std::vector<std::filesystem::path> GamesIn(const std::string& dir) {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
-        std::string ext = e.path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(),
-                       [](unsigned char c) { return std::toupper(c); });
-        if (e.is_regular_file(ec) && ext == ".GAM") files.push_back(e.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 // Mixes the bytes of a value into an FNV-1a hash.
 uint64_t Mix(uint64_t h, uint32_t v) {
     for (int i = 0; i < 4; ++i) {
@@ -70,7 +55,8 @@ double Percentile(std::vector<double> v, double q) {
 
 // Runs the machine move at the bench positions and prints its figures.
 int RunMachineBench(const std::string& dir) {
-    const std::vector<std::filesystem::path> files = dir.empty() ? SampleGameFiles() : GamesIn(dir);
+    const std::vector<std::filesystem::path> files =
+        dir.empty() ? SampleGameFiles() : GameFilesIn(dir);
     if (files.empty()) {
         std::fprintf(stderr, "gogame: no game records (.GAM) in %s\n",
                      dir.empty() ? "the sample games folder" : dir.c_str());

@@ -67,10 +67,17 @@ void ResetState(Session& g) {
 // sorted by name.
 std::vector<std::filesystem::path> SampleGameFiles() {
     namespace fs = std::filesystem;
-    std::vector<fs::path> files;
     std::error_code ec;
     const fs::path dir = ProgramDataPath("gam");
-    if (!fs::is_directory(dir, ec)) return files;
+    if (!fs::is_directory(dir, ec)) return {};
+    return GameFilesIn(dir.string());
+}
+
+// Gives the game records (.GAM in any letter case) of a folder, sorted by name.
+std::vector<std::filesystem::path> GameFilesIn(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code ec;
     for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
         std::string ext = e.path().extension().string();
         std::transform(ext.begin(), ext.end(), ext.begin(),

@@ -18,6 +18,8 @@ struct Session;
 void ResetState(Session& g);
 // The shipped sample games (gam/ found as every data file is), sorted by name.
 std::vector<std::filesystem::path> SampleGameFiles();
+// The game records (.GAM in any letter case) of a folder, sorted by name.
+std::vector<std::filesystem::path> GameFilesIn(const std::string& dir);
 // Sets up a game as a new game starts: empty board, Black to move.
 void NewAnalysisGame(Session& g);
 // Replays the first moves of a stored game (all when moves < 0) as the turn
