@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "batch/analyse_report.h"
+#include "batch/explain.h"
 #include "batch/machine_bench.h"
 #include "display/game.h"
 #include "platform/headless_platform.h"
@@ -42,6 +43,9 @@ void Usage(std::FILE* out) {
                  "                             run on an in-memory screen with scripted keys\n"
                  "       gogame --analyse FILE.GAM [--move N]\n"
                  "                             print the analysis tables of a stored game\n"
+                 "       gogame --explain FILE.GAM [--move N] [--seed S] [--tables]\n"
+                 "                             why the machine plays its next move there: the\n"
+                 "                             merit map after each step, as text\n"
                  "       gogame --bench [DIR]  time the machine move on fixed positions\n"
                  "       gogame --gtp [--seed N]\n"
                  "                             the machine player as a GTP engine on standard\n"
@@ -215,6 +219,31 @@ int Headless(int argc, char** argv) {
     return code;
 }
 
+// Reads the options after "--explain FILE.GAM" and explains the move.
+int Explain(int argc, char** argv) {
+    go::ExplainOptions o;
+    if (argc < 3 || argv[2][0] == '-')
+        return Fail("usage: gogame --explain FILE.GAM [--move N] [--seed S] [--tables]");
+    o.File = argv[2];
+    for (int i = 3; i < argc; ++i) {
+        const std::string a = argv[i];
+        unsigned long long n = 0;
+        if ((a == "--move" || a == "--seed") && i + 1 < argc) {
+            const std::string v = argv[++i];
+            const unsigned long long max = a == "--move" ? INT16_MAX : UINT32_MAX;
+            if (!ParseCount(v, max, n)) return BadNumber(a, v, max);
+            if (a == "--move") o.Moves = static_cast<int>(n);
+            if (a == "--seed") o.HaveSeed = true, o.Seed = static_cast<uint32_t>(n);
+        } else if (a == "--tables") {
+            o.Tables = true;
+        } else {
+            return Fail("unknown or incomplete option " + a +
+                        " (usage: gogame --explain FILE.GAM [--move N] [--seed S] [--tables])");
+        }
+    }
+    return go::RunExplain(o);
+}
+
 int Terminal(bool ownPalette) {
     int code;
     std::vector<std::string> errors;
@@ -268,6 +297,7 @@ int main(int argc, char** argv) {
             }
             return go::RunAnalyse(argv[2], argc == 5 ? static_cast<int>(n) : -1);
         }
+        if (a == "--explain") return Explain(argc, argv);
         if (a == "--bench") {
             if (argc > 3) return Fail("usage: gogame --bench [DIR]");
             if (argc == 2 && go::RunBench() != 0) return 1;

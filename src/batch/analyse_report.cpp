@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/analysis_engine.h"
 #include "analysis/goenvir.h"
 #include "board/rules.h"
 #include "platform/headless_platform.h"
@@ -36,12 +37,41 @@ std::string PackedText(int x, int y) {
     return Pack(x, y).Str();
 }
 
-// Appends the fields of one link in record order.
-void PutLink(std::string& out, const LinkRec& l) {
+} // namespace
+
+// Returns the fields of one link in record order.
+std::string LinkText(const LinkRec& l) {
+    std::string out;
     Put(out, "%c %d %d %s %s", l.Kind, l.UnitA, l.UnitB, l.StoneA.Str().c_str(),
         l.StoneB.Str().c_str());
     for (int k = 1; k <= 4; ++k) Put(out, " %s", l.Vias[k].Str().c_str());
     Put(out, " %d", l.Group);
+    return out;
+}
+
+// Returns a group table with its heading.
+std::string GroupTableText(const char* name, const GroupTable& groups, int count) {
+    count = std::clamp(count, 0, MaxGroups);
+    std::string out;
+    Put(out, "%s %d\n", name, count);
+    out += "# i: Owner Elem X Y Pnts Regions GroupSafety Vacancies Enemies MinX MaxX MaxY MinY "
+           "VacancyPts[1..10]\n";
+    for (int i = 1; i <= count; ++i) {
+        const GroupRec& r = groups[i];
+        Put(out, "%d: %d %d %d %d %d %d %d %d %d %d %d %d %d", i, r.Owner, r.Elem, r.X, r.Y, r.Pnts,
+            r.Regions, r.GroupSafety, r.Vacancies, r.Enemies, r.MinX, r.MaxX, r.MaxY, r.MinY);
+        for (int k = 1; k <= 10; ++k)
+            Put(out, " %s", PackedText(r.VacancyPts[k].X, r.VacancyPts[k].Y).c_str());
+        out += "\n";
+    }
+    return out;
+}
+
+namespace {
+
+// Appends the fields of one link in record order.
+void PutLink(std::string& out, const LinkRec& l) {
+    out += LinkText(l);
 }
 
 // Appends a unit table with its heading.
@@ -72,18 +102,7 @@ void PutLinks(std::string& out, const char* name, const LinkTable& links, int co
 
 // Appends a group table with its heading.
 void PutGroups(std::string& out, const char* name, const GroupTable& groups, int count) {
-    count = std::clamp(count, 0, MaxGroups);
-    Put(out, "%s %d\n", name, count);
-    out += "# i: Owner Elem X Y Pnts Regions GroupSafety Vacancies Enemies MinX MaxX MaxY MinY "
-           "VacancyPts[1..10]\n";
-    for (int i = 1; i <= count; ++i) {
-        const GroupRec& r = groups[i];
-        Put(out, "%d: %d %d %d %d %d %d %d %d %d %d %d %d %d", i, r.Owner, r.Elem, r.X, r.Y, r.Pnts,
-            r.Regions, r.GroupSafety, r.Vacancies, r.Enemies, r.MinX, r.MaxX, r.MaxY, r.MinY);
-        for (int k = 1; k <= 10; ++k)
-            Put(out, " %s", PackedText(r.VacancyPts[k].X, r.VacancyPts[k].Y).c_str());
-        out += "\n";
-    }
+    out += GroupTableText(name, groups, count);
 }
 
 // The lines of the screen that hold text, for a message that stopped a pass.
@@ -128,7 +147,7 @@ void AnalysePosition(Session& g) {
 }
 
 // The analysis tables as plain text, one record a line.
-std::string AnalysisReport(Session& g) {
+std::string AnalysisReport(const AnalysisEngine& g) {
     const AnalysisState& an = g.an;
     std::string out;
     Put(out, "Game_stage %d\n", an.Game_stage);

@@ -33,7 +33,7 @@ void SetSides(BoardState& b, Colour colour) {
 } // namespace
 
 // Starts a session with a new game and the random generator seeded.
-GtpSession::GtpSession(uint32_t seed) : plat(seed), game(std::make_unique<Game>(plat)) {
+GtpSession::GtpSession(uint32_t seed) : plat(seed), Seed(seed), game(std::make_unique<Game>(plat)) {
     NewGtpGame(*this);
 }
 
@@ -120,22 +120,39 @@ bool GtpPlay(GtpSession& s, Colour colour, int x, int y) {
     return true;
 }
 
-// Runs the machine move for colour, as the turn loop hands a move to the
-// machine and commits the point it leaves in LastMove.
-Point GtpGenMove(GtpSession& s, Colour colour, bool commit) {
+namespace {
+
+// Runs the machine move for colour as the turn loop hands a move to the
+// machine; the point is left in LastMove.
+Point MachineMoveFor(GtpSession& s, Colour colour) {
     Game& g = s.g();
-    GtpSnapshot before;
-    if (!commit) before = TakeSnapshot(s);
     SetSides(g.b, colour);
     g.sh.ReplayCount = 0;
     if (!g.op.JosekiLoaded) LoadJoseki(g);
     g.sh.MachineMovePending = true;
-    Point p = ChooseMachineMove(g);
+    const Point p = ChooseMachineMove(g);
     g.sh.MachineMovePending = false;
-    if (!commit) {
-        RestoreSnapshot(s, before);
-        return p;
-    }
+    return p;
+}
+
+} // namespace
+
+// Runs the machine move for colour and lets seen look at the game before
+// every piece of state is put back.
+Point GtpGenMoveSeen(GtpSession& s, Colour colour, const std::function<void(const Game&)>& seen) {
+    const GtpSnapshot before = TakeSnapshot(s);
+    const Point p = MachineMoveFor(s, colour);
+    if (seen) seen(s.g());
+    RestoreSnapshot(s, before);
+    return p;
+}
+
+// Runs the machine move for colour, as the turn loop hands a move to the
+// machine and commits the point it leaves in LastMove.
+Point GtpGenMove(GtpSession& s, Colour colour, bool commit) {
+    if (!commit) return GtpGenMoveSeen(s, colour, nullptr);
+    Game& g = s.g();
+    Point p = MachineMoveFor(s, colour);
     g.sh.MoveX = p.X;
     g.sh.MoveY = p.Y;
     if (!CommitStep(g)) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -31,6 +32,8 @@ struct GtpSession {
     GtpSession& operator=(const GtpSession&) = delete;
 
     GtpPlatform plat;
+    // The seed the random generator started from.
+    uint32_t Seed = 0;
     std::unique_ptr<Game> game;
     Game& g() { return *game; }
 
@@ -76,6 +79,10 @@ bool GtpPlay(GtpSession& s, Colour colour, int x, int y);
 // With commit the move is then played; without, every piece of state is put
 // back as it was.
 Point GtpGenMove(GtpSession& s, Colour colour, bool commit);
+// Runs the machine move for colour as GtpGenMove does without commit, and
+// lets seen look at the game as the move left it before every piece of state
+// is put back.
+Point GtpGenMoveSeen(GtpSession& s, Colour colour, const std::function<void(const Game&)>& seen);
 // Takes the last move back; false when only the set-up is left.
 bool GtpUndo(GtpSession& s);
 // Places Black stones on an empty board as the handicap of the initial menu

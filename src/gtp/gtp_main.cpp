@@ -28,14 +28,14 @@ bool ParseSeed(const std::string& text, uint32_t& seed) {
     return true;
 }
 
-// A seed that differs from run to run.
+} // namespace
+
+// Mixes the system's random device with the clock.
 uint32_t VaryingSeed() {
     std::random_device rd;
     const auto t = std::chrono::steady_clock::now().time_since_epoch().count();
     return rd() ^ static_cast<uint32_t>(t) ^ static_cast<uint32_t>(t >> 32);
 }
-
-} // namespace
 
 // Parses the options after "--gtp" and runs the engine.
 int GtpMain(int argc, char** argv) {

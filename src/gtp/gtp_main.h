@@ -2,7 +2,12 @@
 // input and output.
 #pragma once
 
+#include <cstdint>
+
 namespace go {
+
+// A seed that differs from run to run.
+uint32_t VaryingSeed();
 
 // Runs the GTP engine with the options after "--gtp"; returns the exit status.
 int GtpMain(int argc, char** argv);
