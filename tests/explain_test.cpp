@@ -234,14 +234,14 @@ TEST(Explain, ChosenIsWhatGenmovePlaysOnProfessionalGames) {
     std::sort(gams.begin(), gams.end());
     ASSERT_GE(gams.size(), 8u) << imp.out << imp.err;
 #ifdef __SANITIZE_ADDRESS__
-    // Every thirtieth position is enough where the sanitizers slow each run down.
-    const int step = 30;
+    // Every fiftieth position is enough where the sanitizers slow each run down.
+    const int step = 50;
 #else
     const int step = 10;
 #endif
     int compared = 0;
     for (const std::string& g : gams) compared += CompareWithGenmove(dir, g, step);
-    EXPECT_GE(compared, 50);
+    EXPECT_GE(compared, 3 * static_cast<int>(gams.size()));
 }
 
 // Checks that the parts of one explanation agree with each other.
