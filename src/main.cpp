@@ -1,6 +1,6 @@
 // gogame: reads the command line once and starts the mode it names: the
-// console in a terminal or headless, the GTP engine, the analysis report or
-// the bench.
+// console in a terminal or headless, the GTP engine, the analysis report,
+// the explanation of a machine move or the bench.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -8,6 +8,7 @@
 #include "batch/analyse_report.h"
 #include "batch/machine_bench.h"
 #include "console/console_main.h"
+#include "gtp/explain.h"
 #include "gtp/gtp_main.h"
 #include "platform/command_line.h"
 #include "platform/terminal_platform.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
             return go::RunHeadlessConsole(cl);
         case go::RunMode::Analyse:
             return go::RunAnalyse(cl);
+        case go::RunMode::Explain:
+            return go::RunExplain(cl);
         case go::RunMode::Bench:
             return go::RunBenchMode(cl);
         case go::RunMode::Terminal:

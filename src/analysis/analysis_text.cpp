@@ -27,10 +27,7 @@ std::string PackedText(int x, int y) {
 
 // Appends the fields of one link in record order.
 void PutLink(std::string& out, const LinkRec& l) {
-    Put(out, "%c %d %d %s %s", l.Kind, l.UnitA, l.UnitB, l.StoneA.Str().c_str(),
-        l.StoneB.Str().c_str());
-    for (int k = 1; k <= 4; ++k) Put(out, " %s", l.Vias[k].Str().c_str());
-    Put(out, " %d", l.Group);
+    out += LinkText(l);
 }
 
 // Appends a unit table with its heading.
@@ -61,7 +58,26 @@ void PutLinks(std::string& out, const char* name, const LinkTable& links, int co
 
 // Appends a group table with its heading.
 void PutGroups(std::string& out, const char* name, const GroupTable& groups, int count) {
+    out += GroupTableText(name, groups, count);
+}
+
+} // namespace
+
+// Gives the fields of one link in record order.
+std::string LinkText(const LinkRec& l) {
+    std::string out;
+    Put(out, "%c %d %d %s %s", l.Kind, l.UnitA, l.UnitB, l.StoneA.Str().c_str(),
+        l.StoneB.Str().c_str());
+    for (int k = 1; k <= 4; ++k) Put(out, " %s", l.Vias[k].Str().c_str());
+    Put(out, " %d", l.Group);
+    return out;
+}
+
+// Gives a group table with its heading.
+std::string GroupTableText(const char* name, const GroupTable& groups, int count) {
+
     count = std::clamp(count, 0, MaxGroups);
+    std::string out;
     Put(out, "%s %d\n", name, count);
     out += "# i: Owner Elem X Y Pnts Regions GroupSafety Vacancies Enemies MinX MaxX MaxY MinY "
            "VacancyPts[1..10]\n";
@@ -73,9 +89,8 @@ void PutGroups(std::string& out, const char* name, const GroupTable& groups, int
             Put(out, " %s", PackedText(r.VacancyPts[k].X, r.VacancyPts[k].Y).c_str());
         out += "\n";
     }
+    return out;
 }
-
-} // namespace
 
 // Runs the analysis pass as the machine would before its next move.
 void AnalysePosition(AnalysisEngine& g) {

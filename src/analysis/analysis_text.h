@@ -6,9 +6,16 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/analysis_state.h"
+
 namespace go {
 
 struct AnalysisEngine;
+
+// The fields of one link in record order, as the link tables print them.
+std::string LinkText(const LinkRec& l);
+// A group table with its heading, as the analysis tables print it.
+std::string GroupTableText(const char* name, const GroupTable& groups, int count);
 
 // Runs the analysis pass as the machine would before its next move: a first
 // pass gives Game_stage the value a pass on this position leaves.

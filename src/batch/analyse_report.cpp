@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/analysis_engine.h"
 #include "analysis/goenvir.h"
 #include "board/rules.h"
 #include "platform/headless_platform.h"

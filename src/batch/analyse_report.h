@@ -5,8 +5,11 @@
 
 #include "platform/command_line.h"
 
+#include "analysis/analysis_state.h"
+
 namespace go {
 
+struct AnalysisEngine;
 struct Session;
 
 // "--analyse": the record of the command line checked, its moves played and

@@ -1,7 +1,8 @@
 // The one way the engine shows, logs and asks anything of whoever runs it:
 // the progress labels and pauses of the traces, point marks, the table
 // displays, consistency messages, the game-log lines, the keyboard polls of
-// the look-ahead and the noise of the candidate choice.  The console draws
+// the look-ahead, the noise of the candidate choice and the end of each step
+// of the machine move with its merit map.  The console draws
 // every event as its screen always has; GTP, the bench and the analysis
 // report draw nothing.  Every event does nothing unless a front end says
 // otherwise.
@@ -13,6 +14,27 @@
 #include "board/board_state.h"
 
 namespace go {
+
+// The steps of a machine move in the order they run: the base merits, the
+// opening's corners and sides, the analysis pass (which gives no merit) and
+// the move generators.
+enum class MoveStep : uint8_t {
+    Base,
+    Corners,
+    Sides,
+    AnalysisPass,
+    Analyze,
+    Suicide,
+    DefendLink,
+    ContestedLinks,
+    AttackLinks,
+    AttackWeakUnits,
+    ThreeInRow,
+    DefendUnits,
+    BoostInfluence,
+    StrengthenLinks,
+};
+constexpr int MoveStepCount = static_cast<int>(MoveStep::StrengthenLinks) + 1;
 
 class EngineTrace {
   public:
@@ -68,6 +90,10 @@ class EngineTrace {
     // A short remark of a generator, from column 1 of row (the place the
     // last text left off when row is 0).
     virtual void Remark(const std::string& /*text*/, int /*row*/ = 0) {}
+    // A step of the machine move is over, merit holding the merit map as the
+    // step left it.  Every step reports, also one that does not run in this
+    // move (it leaves the map as the step before it did).
+    virtual void StepDone(MoveStep /*step*/, const IntMap& /*merit*/) {}
 
     // ---- Consistency ----------------------------------------------------------
     // A table found inconsistent: lines ended by "\n" (the last may have
@@ -84,6 +110,8 @@ class EngineTrace {
     // ---- Noise ----------------------------------------------------------------
     // A uniform value in [0, 1) for the noise of the candidate choice.
     virtual double Random() = 0;
+    // The noise the candidate choice added to the merit of (x, y).
+    virtual void NoiseDrawn(int /*x*/, int /*y*/, int /*noise*/) {}
 
     // ---- The game log ---------------------------------------------------------
     // One line, and text without a line end; written while logging is on.

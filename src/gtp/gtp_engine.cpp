@@ -33,7 +33,7 @@ void SetSides(BoardState& b, Colour colour) {
 } // namespace
 
 // Starts a session with a new game and the random generator seeded.
-GtpSession::GtpSession(uint32_t seed) : plat(seed), game(std::make_unique<Game>(plat)) {
+GtpSession::GtpSession(uint32_t seed) : plat(seed), Seed(seed), game(std::make_unique<Game>(plat)) {
     NewGtpGame(*this);
 }
 
@@ -124,27 +124,46 @@ bool GtpPlay(GtpSession& s, Colour colour, int x, int y) {
     return true;
 }
 
-// Runs the machine move for colour, as the turn loop hands a move to the
-// machine and commits the point it leaves in LastMove.
-Point GtpGenMove(GtpSession& s, Colour colour, bool commit) {
+namespace {
+
+// Runs the machine move for colour as the turn loop hands a move to the
+// machine; the point is left in LastMove.
+Point MachineMoveFor(GtpSession& s, Colour colour) {
     Game& g = s.g();
-    if (!commit) {
-        // The move is chosen on a copy of the engine, with the random
-        // generator put back after it, so that nothing of the game changes.
-        Engine e = g;
-        SetSides(e.b, colour);
-        if (!e.op.JosekiLoaded) ReadJosekiLibrary(e, g.plat.DataFilePath(JosekiFileName));
-        const std::mt19937 random = s.plat.RandomState();
-        const Point p = ChooseMachineMove(e);
-        s.plat.SetRandomState(random);
-        return p;
-    }
     SetSides(g.b, colour);
     g.sh.ReplayCount = 0;
     if (!g.op.JosekiLoaded) LoadJoseki(g);
     g.sh.MachineMovePending = true;
-    Point p = ChooseMachineMove(g);
+    const Point p = ChooseMachineMove(g);
     g.sh.MachineMovePending = false;
+    return p;
+}
+
+} // namespace
+
+// Chooses the machine move for colour on a copy of the engine, with the
+// random generator put back after it, so that nothing of the game changes;
+// before is shown the copy before the move, seen after it.
+Point GtpGenMoveSeen(GtpSession& s, Colour colour, const std::function<void(Engine&)>& before,
+                     const std::function<void(const Engine&)>& seen) {
+    Game& g = s.g();
+    Engine e = g;
+    if (before) before(e);
+    SetSides(e.b, colour);
+    if (!e.op.JosekiLoaded) ReadJosekiLibrary(e, g.plat.DataFilePath(JosekiFileName));
+    const std::mt19937 random = s.plat.RandomState();
+    const Point p = ChooseMachineMove(e);
+    s.plat.SetRandomState(random);
+    if (seen) seen(e);
+    return p;
+}
+
+// Runs the machine move for colour, as the turn loop hands a move to the
+// machine and commits the point it leaves in LastMove.
+Point GtpGenMove(GtpSession& s, Colour colour, bool commit) {
+    if (!commit) return GtpGenMoveSeen(s, colour, nullptr, nullptr);
+    Game& g = s.g();
+    Point p = MachineMoveFor(s, colour);
     g.sh.MoveX = p.X;
     g.sh.MoveY = p.Y;
     if (!CommitStep(g)) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -31,6 +32,8 @@ struct GtpSession {
     GtpSession& operator=(const GtpSession&) = delete;
 
     GtpPlatform plat;
+    // The seed the random generator started from.
+    uint32_t Seed = 0;
     std::unique_ptr<Game> game;
     Game& g() { return *game; }
 
@@ -77,6 +80,10 @@ bool GtpPlay(GtpSession& s, Colour colour, int x, int y);
 // With commit the move is then played; without, it is chosen on a copy of the
 // engine and the random generator is put back, so that nothing changes.
 Point GtpGenMove(GtpSession& s, Colour colour, bool commit);
+// Runs the machine move for colour as GtpGenMove does without commit, on a
+// copy of the engine: before is shown the copy before the move, seen after.
+Point GtpGenMoveSeen(GtpSession& s, Colour colour, const std::function<void(Engine&)>& before,
+                     const std::function<void(const Engine&)>& seen);
 // Takes the last move back; false when only the set-up is left.
 bool GtpUndo(GtpSession& s);
 // Places Black stones on an empty board as the handicap of the initial menu

@@ -13,16 +13,12 @@
 
 namespace go {
 
-namespace {
-
-// A seed that differs from run to run.
+// Mixes the system's random device with the clock.
 uint32_t VaryingSeed() {
     std::random_device rd;
     const auto t = std::chrono::steady_clock::now().time_since_epoch().count();
     return rd() ^ static_cast<uint32_t>(t) ^ static_cast<uint32_t>(t >> 32);
 }
-
-} // namespace
 
 // Runs the engine with the seed of the command line, or one that differs
 // from run to run.

@@ -2,9 +2,14 @@
 // input and output.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/command_line.h"
 
 namespace go {
+
+// A seed that differs from run to run.
+uint32_t VaryingSeed();
 
 // Runs the GTP engine with the options of the command line; returns the exit
 // status.

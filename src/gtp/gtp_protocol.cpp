@@ -2,6 +2,8 @@
 // two answer printers and the loop over standard input.
 #include "gtp/gtp_protocol.h"
 
+#include "gtp/explain.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -104,26 +106,29 @@ std::string VertexList(const std::vector<Point>& points) {
     return out;
 }
 
+} // namespace
+
 // The board as text, row 19 first, "X" Black and "O" White.
-std::string BoardText(const Game& g) {
+std::string BoardText(const BoardState& b) {
     std::string letters = "  ";
     for (int x = 1; x <= BoardSize; ++x) letters += std::string(" ") + ColLetters[x];
     std::string out = "\n" + letters + "\n";
     for (int y = BoardSize; y >= 1; --y) {
         std::string row = RightAlign(y, 2) + " ";
         for (int x = 1; x <= BoardSize; ++x) {
-            const PosState c = g.b.BanMap(x, y);
+            const PosState c = b.BanMap(x, y);
             row += c == Black ? 'X' : c == White ? 'O' : '.';
             row += ' ';
         }
         out += row + RightAlign(y, 2) + "\n";
     }
     out += letters + "\n";
-    out += std::string(g.b.SideToMove == White ? "White" : "Black") + " to move; captured by " +
-           "Black " + std::to_string(g.b.CapByBlack) + ", by White " +
-           std::to_string(g.b.CapByWhite);
+    out += std::string(b.SideToMove == White ? "White" : "Black") + " to move; captured by " +
+           "Black " + std::to_string(b.CapByBlack) + ", by White " + std::to_string(b.CapByWhite);
     return out;
 }
+
+namespace {
 
 // Puts the text of an answer into the protocol's frame: no empty line inside
 // it, none at its end.
@@ -240,6 +245,7 @@ const std::vector<GtpFrontEnd::Entry>& GtpFrontEnd::Table() {
         {"time_left", &GtpFrontEnd::TimeLeft},
         {"gogame-lead", &GtpFrontEnd::Lead, true},
         {"gogame-analyse", &GtpFrontEnd::Analyse, true},
+        {"gogame-explain", &GtpFrontEnd::Explain},
     };
     return table;
 }
@@ -438,7 +444,7 @@ GtpFrontEnd::Answer GtpFrontEnd::SetFreeHandicap(const Args& a) {
 // Draws the board as text.
 GtpFrontEnd::Answer GtpFrontEnd::ShowBoard(const Args& a) {
     if (!a.empty()) return Failure(SyntaxError);
-    return Success(BoardText(s_.g()));
+    return Success(BoardText(s_.g().b));
 }
 
 // The vertices of one colour's stones.
@@ -499,6 +505,14 @@ GtpFrontEnd::Answer GtpFrontEnd::Lead(const Args& a) {
 GtpFrontEnd::Answer GtpFrontEnd::Analyse(const Args& a) {
     if (!a.empty()) return Failure(SyntaxError);
     return Success(AnalyseText(s_));
+}
+
+// Why the machine would play where it would for a colour (the side to move
+// when none is named); the game is left as it was.
+GtpFrontEnd::Answer GtpFrontEnd::Explain(const Args& a) {
+    Colour c = s_.g().b.SideToMove;
+    if (a.size() > 1 || (a.size() == 1 && !ParseColour(a[0], c))) return Failure(SyntaxError);
+    return Success(ExplainText(s_, c, "-", s_.g().b.MoveListNext - 1, false));
 }
 
 // Reads lines until quit or the end of input and answers each.

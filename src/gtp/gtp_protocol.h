@@ -29,6 +29,10 @@ GtpCommand ParseGtpLine(const std::string& line);
 bool ParseVertex(const std::string& text, bool allowPass, int& x, int& y);
 // The vertex of a point, "pass" for (0, 0).
 std::string VertexText(int x, int y);
+// The board as showboard draws it: a first empty line, the letters, row 19
+// first ("X" Black, "O" White), the letters, the side to move and the
+// captures.
+std::string BoardText(const BoardState& b);
 
 class GtpFrontEnd {
   public:
@@ -82,6 +86,7 @@ class GtpFrontEnd {
     Answer TimeLeft(const Args& a);
     Answer Lead(const Args& a);
     Answer Analyse(const Args& a);
+    Answer Explain(const Args& a);
 
     Answer Handicap(const std::vector<Point>& points);
 

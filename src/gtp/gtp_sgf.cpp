@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "records/sgf_reader.h"
 #include "gtp/gtp_engine.h"
+#include "records/sgf_reader.h"
 
 namespace go {
 
@@ -36,6 +36,13 @@ bool GtpLoadSgf(GtpSession& s, const std::string& path, long upTo, Colour& toMov
         error = CannotLoad;
         return false;
     }
+    return GtpLoadSgfGame(s, sgf, upTo, toMove, error);
+}
+
+// Loads an SGF game already read: set-up stones, then the moves before move
+// upTo.
+bool GtpLoadSgfGame(GtpSession& s, const SgfGame& sgf, long upTo, Colour& toMove,
+                    std::string& error) {
     const GtpSnapshot before = TakeSnapshot(s);
     // Fails with the game put back as it was.
     auto fail = [&](const std::string& why) {

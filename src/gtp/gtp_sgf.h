@@ -8,6 +8,7 @@
 namespace go {
 
 struct GtpSession;
+struct SgfGame;
 
 // Sets the game to the position of an SGF file before move upTo of its main
 // line (the whole line when upTo < 1): its setup stones as the handicap is
@@ -16,5 +17,8 @@ struct GtpSession;
 // as it was and the reason in error, when the file cannot be loaded.
 bool GtpLoadSgf(GtpSession& s, const std::string& path, long upTo, Colour& toMove,
                 std::string& error);
+// The same for an SGF game already read.
+bool GtpLoadSgfGame(GtpSession& s, const SgfGame& sgf, long upTo, Colour& toMove,
+                    std::string& error);
 
 } // namespace go

@@ -43,6 +43,7 @@ void PickCandidates(Engine& g, const IntMap& merit) {
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y) {
             const int noise = static_cast<int>(std::round(3.0 * g.trace().Random() - 1.0));
+            g.trace().NoiseDrawn(x, y, noise);
             const int16_t v = static_cast<int16_t>(merit(x, y) + noise);
             int slot = 1;
             for (int k = 2; k <= CandidateCount; ++k)
@@ -140,14 +141,18 @@ int BestCandidate(const Engine& g) {
     return best;
 }
 
-// Runs the analysis and the move generators, in their fixed order.
+// Runs the analysis and the move generators, in their fixed order; each
+// step reports its end, also when it does not run.
 static void RunGenerators(Engine& g) {
     AnalysisState& an = g.an;
     BoardState& b = g.b;
+    auto done = [&](MoveStep step) { g.trace().StepDone(step, b.MeritMap); };
     g.trace().Progress("Environ ");
     GoEnvir(g);
+    done(MoveStep::AnalysisPass);
     g.trace().Progress("Analyze ");
     Analyze(g);
+    done(MoveStep::Analyze);
     g.trace().Progress("        ");
     if (g.DebugOn) {
         for (int x = 1; x <= BoardSize; ++x)
@@ -159,23 +164,32 @@ static void RunGenerators(Engine& g) {
     }
     g.trace().Progress("Suicide?");
     CheckSuicide(g, g.mv.LastX, g.mv.LastY);
+    done(MoveStep::Suicide);
     g.trace().Progress("Def link");
     if (b.MoveListNext > 1) DefendLink(g);
+    done(MoveStep::DefendLink);
     g.trace().Progress("Att link");
     ContestedLinks(g);
+    done(MoveStep::ContestedLinks);
     if (an.Game_stage < 150) AttackLinks(g);
+    done(MoveStep::AttackLinks);
     g.trace().Progress("Att unts");
     AttackWeakUnits(g, b.MeritMap);
+    done(MoveStep::AttackWeakUnits);
     g.trace().Progress("Defend  ");
     Three_in_row(g);
+    done(MoveStep::ThreeInRow);
     DefendUnits(g, b.MeritMap);
+    done(MoveStep::DefendUnits);
     g.trace().Progress("Infl    ");
     if (an.Game_stage > 50) BoostInfluence(g, b.MeritMap);
+    done(MoveStep::BoostInfluence);
     g.trace().Progress("Str link");
     if (b.SideToMove == Black)
         StrengthenLinks(g, an.BlackLinks, an.BlackLinkCount);
     else
         StrengthenLinks(g, an.WhiteLinks, an.WhiteLinkCount);
+    done(MoveStep::StrengthenLinks);
 }
 
 // One half or the whole of a machine move: 2 asks for the opening step
@@ -192,11 +206,15 @@ void MachineMove(Engine& g, int16_t& choiceCode) {
         ReadMoveRec(b, b.LastMove, mv.LastX, mv.LastY, mv.LastColour);
         if (b.MoveListNext > 1) FindAttackedLink(g);
         InitMerit(g, b.MeritMap);
+        g.trace().StepDone(MoveStep::Base, b.MeritMap);
         if (!op.Sides_done) {
             op.Beginning = true;
             choiceCode = 2;
             return;
         }
+        // The opening is over: its two steps leave the base merits.
+        g.trace().StepDone(MoveStep::Corners, b.MeritMap);
+        g.trace().StepDone(MoveStep::Sides, b.MeritMap);
     }
 
     RunGenerators(g);

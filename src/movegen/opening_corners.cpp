@@ -186,10 +186,12 @@ void OpeningStep(Engine& g, int16_t& choiceCode) {
     if (g.DebugOn) g.trace().OpeningBegins();
     g.op.CornerNames = {"", "SW", "NW", "NE", "SE"};
     CornersStep(g, g.b.MeritMap);
+    g.trace().StepDone(MoveStep::Corners, g.b.MeritMap);
     if (!g.op.ShowJoseki) {
         g.trace().Progress("Sides   ");
         Side(g, g.b.MeritMap);
     }
+    g.trace().StepDone(MoveStep::Sides, g.b.MeritMap);
     choiceCode = 1;
 }
 

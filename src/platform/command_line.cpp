@@ -160,6 +160,36 @@ bool ParseGtp(int argc, char** argv, CommandLine& cl, std::string& error) {
     return true;
 }
 
+// Reads the options after "--explain FILE.GAM".
+bool ParseExplain(int argc, char** argv, CommandLine& cl, std::string& error) {
+    const std::string usage = "usage: gogame --explain FILE.GAM [--move N] [--seed S] [--tables]";
+    if (argc < 3 || argv[2][0] == '-') {
+        error = usage;
+        return false;
+    }
+    cl.File = argv[2];
+    for (int i = 3; i < argc; ++i) {
+        const std::string a = argv[i];
+        unsigned long long n = 0;
+        if ((a == "--move" || a == "--seed") && i + 1 < argc) {
+            const std::string v = argv[++i];
+            const unsigned long long max = a == "--move" ? INT16_MAX : UINT32_MAX;
+            if (!ParseCount(v, max, n)) {
+                error = BadNumber(a, v, max);
+                return false;
+            }
+            if (a == "--move") cl.Moves = static_cast<int>(n);
+            if (a == "--seed") cl.SeedGiven = true, cl.Seed = static_cast<uint32_t>(n);
+        } else if (a == "--tables") {
+            cl.Tables = true;
+        } else {
+            error = "unknown or incomplete option " + a + " (" + usage + ")";
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error) {
@@ -193,6 +223,9 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
             }
             cl.Moves = static_cast<int>(n);
         }
+    } else if (a == "--explain") {
+        cl.Mode = RunMode::Explain;
+        return ParseExplain(argc, argv, cl, error);
     } else if (a == "--bench") {
         cl.Mode = RunMode::Bench;
         if (argc > 3) {
@@ -218,6 +251,9 @@ const char* UsageText() {
            "                             run on an in-memory screen with scripted keys\n"
            "       gogame --analyse FILE.GAM [--move N]\n"
            "                             print the analysis tables of a stored game\n"
+           "       gogame --explain FILE.GAM [--move N] [--seed S] [--tables]\n"
+           "                             why the machine plays its next move there: the\n"
+           "                             merit map after each step, as text\n"
            "       gogame --bench [DIR]  time the machine move on fixed positions\n"
            "       gogame --gtp [--seed N]\n"
            "                             the machine player as a GTP engine on standard\n"

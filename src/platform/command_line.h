@@ -1,6 +1,6 @@
 // The program's command line, read by one parser into one record that every
 // mode receives: the console in a terminal, the headless console, GTP, the
-// analysis report and the bench.
+// analysis report, the explanation of a machine move and the bench.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 namespace go {
 
-enum class RunMode { Terminal, Headless, Gtp, Analyse, Bench, Help, Version, Usage };
+enum class RunMode { Terminal, Headless, Gtp, Analyse, Explain, Bench, Help, Version, Usage };
 
 struct CommandLine {
     RunMode Mode = RunMode::Terminal;
@@ -24,15 +24,17 @@ struct CommandLine {
     std::string Keys;
     std::string HtmlPath;
 
-    // GTP: the seed of the random generator (one that differs from run to
-    // run when none is given).
+    // GTP and the explanation: the seed of the random generator (one that
+    // differs from run to run when none is given).
     bool SeedGiven = false;
     uint32_t Seed = 0;
 
-    // The analysis report: the stored game and the number of its moves to
-    // play (all of them when -1).
+    // The analysis report and the explanation: the stored game and the
+    // number of its moves to play (all of them when -1); the explanation's
+    // tables.
     std::string File;
     int Moves = -1;
+    bool Tables = false;
 
     // The bench: the folder of games (the sample games when empty).
     std::string BenchDir;

@@ -1,0 +1,323 @@
+// Why the machine plays there: one machine move run as GTP's genmove runs it
+// after loadsgf, watched step by step, and printed as text.
+#include "gtp/explain.h"
+#include "analysis/analysis_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "analysis/approaches.h"
+#include "batch/analyse_report.h"
+#include "gtp/explain_trace.h"
+#include "gtp/gtp_engine.h"
+#include "gtp/gtp_main.h"
+#include "gtp/gtp_protocol.h"
+#include "gtp/gtp_sgf.h"
+#include "movegen/movegen_state.h"
+#include "platform/headless_platform.h"
+#include "platform/text_file.h"
+#include "records/game_record.h"
+#include "records/record_file.h"
+#include "records/record_player.h"
+#include "records/session.h"
+#include "records/sgf_reader.h"
+#include "records/sgf_writer.h"
+
+namespace go {
+
+namespace {
+
+// The points of highest merit the human part explains.
+constexpr int BestPointCount = 10;
+// The look-ahead merit of a candidate that cannot be played.
+constexpr int16_t IllegalMerit = -30000;
+
+// The names of the steps of a machine move that give merit, by step; the
+// analysis pass gives none and has no map.
+constexpr std::array<const char*, MoveStepCount> StepNames = {
+    "base",         "corners",      "sides",           nullptr,           "analyze",
+    "suicide",      "defend-link",  "contested-links", "attack-links",    "attack-weak-units",
+    "three-in-row", "defend-units", "boost-influence", "strengthen-links"};
+
+// The candidates of the look-ahead as the driver holds them.
+struct Candidates {
+    std::array<int16_t, CandidateCount + 1> X{}, Y{}, Score{}, Merit{};
+};
+
+// Appends a map as 19 lines, row 19 first, columns A to T.
+template <typename Map> void PutMap(std::string& out, const Map& map) {
+    for (int y = BoardSize; y >= 1; --y) {
+        for (int x = 1; x <= BoardSize; ++x) {
+            if (x > 1) out += ' ';
+            out += std::to_string(static_cast<int>(map(x, y)));
+        }
+        out += '\n';
+    }
+}
+
+// The map each merit step left; a step that did not report keeps the map of
+// the step before it.
+std::array<IntMap, MoveStepCount> StepMaps(const MoveWatch& w) {
+    std::array<IntMap, MoveStepCount> maps = w.Maps;
+    for (size_t i = 1; i < maps.size(); ++i)
+        if (!w.Reported[i]) maps[i] = maps[i - 1];
+    return maps;
+}
+
+// Appends the tables of the position the move began from, as the analysis
+// pass found them.
+void PutPositionTables(std::string& out, const MoveWatch& w, const std::string& board) {
+    out += "BOARD\n";
+    out += board.substr(board.find_first_not_of('\n')) + "\n";
+    if (w.MovesPlayed > 0)
+        out += std::string("LAST_MOVE ") + (w.LastColour == White ? "White " : "Black ") +
+               VertexText(w.LastX, w.LastY) + "\n";
+    else
+        out += "LAST_MOVE none\n";
+    out += "ATTACKED_LINK " + LinkText(w.AttackedLink) + "\n";
+    out += "TABLES\n" + w.AnalysisTables;
+    out += "UNIT_MAP\n";
+    PutMap(out, w.UnitMap);
+    out += "GROUP_MAP\n";
+    PutMap(out, w.GroupMap);
+    out += "GROUP_NUMBER_MAP\n";
+    PutMap(out, w.GroupNumMap);
+}
+
+// Appends the side's groups and the approach table as the group analysis
+// left them.
+void PutGroupAnalysis(std::string& out, const MoveWatch& w) {
+    out += GroupTableText(w.Side == White ? "WhiteGroups" : "BlackGroups", w.SideGroups,
+                          w.SideGroupCount);
+    int count = 0;
+    for (int k = 1; k <= MaxApproaches; ++k)
+        if (w.Approaches[k].Dist != 0) ++count;
+    out += "Approaches " + std::to_string(count) + "\n";
+    out += "# Ind BPos SLPos Dist SLLn Vind\n";
+    for (int k = 1; k <= MaxApproaches; ++k)
+        if (w.Approaches[k].Dist != 0) out += ApproachColumns(k, w.Approaches[k]) + "\n";
+}
+
+// Returns "E10  63 = base 3 + attack-links 60": the final merit of a point
+// and every step that changed it.
+std::string Breakdown(const std::array<IntMap, MoveStepCount>& maps, int x, int y) {
+    const int final = maps[static_cast<size_t>(MoveStepCount - 1)](x, y);
+    char head[32];
+    std::snprintf(head, sizeof head, "%-4s%3d =", VertexText(x, y).c_str(), final);
+    std::string out = head;
+    int before = 0;
+    bool first = true;
+    for (size_t i = 0; i < maps.size(); ++i) {
+        if (StepNames[i] == nullptr) continue;
+        const int now = maps[i](x, y);
+        const int change = now - before;
+        before = now;
+        if (change == 0 && !first) continue;
+        if (first)
+            out += std::string(" ") + StepNames[i] + " " + std::to_string(change);
+        else
+            out += std::string(change < 0 ? " - " : " + ") + StepNames[i] + " " +
+                   std::to_string(change < 0 ? -change : change);
+        first = false;
+    }
+    return out;
+}
+
+// Returns a look-ahead merit in words.
+std::string MeritWords(int16_t merit) {
+    return merit == IllegalMerit ? "illegal" : std::to_string(merit);
+}
+
+// Appends the part for people: the best points with their steps, and the
+// candidates against passing.
+void PutReasons(std::string& out, const MoveWatch& w, const std::array<IntMap, MoveStepCount>& maps,
+                const Candidates& c, const Point& chosen) {
+    const IntMap& final = maps[static_cast<size_t>(MoveStepCount - 1)];
+    std::vector<Point> points;
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y)
+            if (w.Board(x, y) == Empty)
+                points.push_back(Point{static_cast<int16_t>(x), static_cast<int16_t>(y)});
+    std::stable_sort(points.begin(), points.end(), [&](const Point& a, const Point& b) {
+        return final(a.X, a.Y) > final(b.X, b.Y);
+    });
+    if (points.size() > BestPointCount) points.resize(BestPointCount);
+    out += "\nThe points of highest merit, with the steps that gave it:\n";
+    for (const Point& p : points) out += Breakdown(maps, p.X, p.Y) + "\n";
+    out += "\nThe candidates, each tried by the look-ahead (score = merit + noise):\n";
+    for (int k = 1; k <= CandidateCount; ++k) {
+        char line[96];
+        if (c.X[k] == 0)
+            std::snprintf(line, sizeof line, "%d -     no point\n", k);
+        else
+            std::snprintf(line, sizeof line, "%d %-4s  score %4d  look-ahead merit %s\n", k,
+                          VertexText(c.X[k], c.Y[k]).c_str(), c.Score[k],
+                          MeritWords(c.Merit[k]).c_str());
+        out += line;
+    }
+    out += "Passing: look-ahead merit " + MeritWords(c.Merit[0]) + "\n";
+    out += "Chosen: " + VertexText(chosen.X, chosen.Y) + "\n";
+}
+
+// Reads a game record whole; false with the message for the user.
+bool ReadRecord(const std::string& file, GameRecord& r, std::string& error) {
+    const std::string path = ResolvePath(file);
+    if (!CheckGameRecord(path, error)) return false;
+    std::string reason;
+    if (!ReadGameRecord(path, r, reason)) {
+        error = file + ": " + reason;
+        return false;
+    }
+    return true;
+}
+
+// The leading move lines of a record that are its set-up stones: the lines
+// numbered 1 at its start, when there are two or more (one such line is
+// Black's first move).
+int SetupLines(const GameRecord& r) {
+    size_t n = 0;
+    while (n < r.Lines.size() && r.Lines[n].Move.MoveNo == 1) ++n;
+    return n >= 2 ? static_cast<int>(n) : 0;
+}
+
+// Reads the SGF text of the first moves lines of a record (all when moves
+// is the record's length).
+bool SgfOfLines(const GameRecord& r, size_t moves, SgfGame& sgf, std::string& error) {
+    GameRecord part = r;
+    part.Lines.resize(moves);
+    std::string reason;
+    if (ReadSgf(SgfText(part), sgf, reason)) return true;
+    error = "the record gives no SGF game: " + reason;
+    return false;
+}
+
+// Sets the session to the position after the first moves lines of the
+// record, as loadsgf of the record's SGF form does; toMove is the colour
+// loadsgf names.
+bool LoadRecordLines(GtpSession& s, const GameRecord& r, int moves, Colour& toMove,
+                     std::string& error) {
+    // The moves of the SGF form of the first lines (passes for move numbers
+    // the record leaves out), then the whole game loaded up to the next one.
+    SgfGame first, whole;
+    if (!SgfOfLines(r, static_cast<size_t>(moves), first, error) ||
+        !SgfOfLines(r, r.Lines.size(), whole, error))
+        return false;
+    const long upTo = static_cast<long>(first.Moves.size()) + 1;
+    if (!GtpLoadSgfGame(s, whole, upTo, toMove, error)) return false;
+    return true;
+}
+
+} // namespace
+
+// Runs the watched machine move and writes its text.
+std::string ExplainText(GtpSession& s, Colour colour, const std::string& file, int moves,
+                        bool tables) {
+    Game& g = s.g();
+    const int stage = g.an.Game_stage;
+    const bool sidesDone = g.op.Sides_done;
+    Candidates cand;
+    std::string board;
+    Point chosen;
+    MoveWatch watch;
+    {
+        ExplainTrace trace(g, tables);
+        chosen = GtpGenMoveSeen(
+            s, colour, [&](Engine& copy) { trace.Follow(copy); },
+            [&](const Engine& after) {
+                const MoveGenState& mv = after.mv;
+                for (int k = 0; k <= CandidateCount; ++k) {
+                    cand.X[k] = mv.CandX[k];
+                    cand.Y[k] = mv.CandY[k];
+                    cand.Score[k] = mv.CandScore[k];
+                    cand.Merit[k] = mv.CandMerit[k];
+                }
+                board = BoardText(after.b);
+            });
+        watch = trace.Watch();
+    }
+    const std::array<IntMap, MoveStepCount> maps = StepMaps(watch);
+
+    std::string out = "explain " + file + " move " + std::to_string(moves) + " side " +
+                      (colour == White ? "White" : "Black") + " seed " + std::to_string(s.Seed) +
+                      "\n";
+    out += "Game_stage " + std::to_string(stage) + "\n";
+    out += std::string("Sides_done ") + (sidesDone ? "1" : "0") + "\n";
+    if (tables) PutPositionTables(out, watch, board);
+    for (size_t i = 0; i < maps.size(); ++i) {
+        if (StepNames[i] == nullptr) continue;
+        out += std::string("MAP ") + StepNames[i] + "\n";
+        PutMap(out, maps[i]);
+        if (tables && static_cast<MoveStep>(i) == MoveStep::Analyze) PutGroupAnalysis(out, watch);
+    }
+    out += "NOISE\n";
+    PutMap(out, watch.Noise);
+    for (int k = 0; k <= CandidateCount; ++k)
+        out += "CAND " + std::to_string(k) + " " + std::to_string(cand.X[k]) + " " +
+               std::to_string(cand.Y[k]) + " " + std::to_string(cand.Score[k]) + " " +
+               std::to_string(cand.Merit[k]) + "\n";
+    out += "CHOSEN " + std::to_string(chosen.X) + " " + std::to_string(chosen.Y) + " " +
+           VertexText(chosen.X, chosen.Y) + "\n";
+    PutReasons(out, watch, maps, cand, chosen);
+    return out;
+}
+
+// Replays the record into a fresh GTP engine and explains its next move.
+int RunExplain(const CommandLine& cl) {
+    const ExplainOptions o{cl.File, cl.Moves, cl.SeedGiven, cl.Seed, cl.Tables};
+    GameRecord r;
+    std::string error;
+    if (!ReadRecord(o.File, r, error)) {
+        std::fprintf(stderr, "gogame: %s\n", EscapeControl(error).c_str());
+        return 1;
+    }
+    const int total = static_cast<int>(r.Lines.size());
+    const int moves = o.Moves < 0 ? total : o.Moves;
+    if (moves > total) {
+        std::fprintf(stderr, "gogame: %s has %d move lines; --move %d is past its end\n",
+                     EscapeControl(o.File).c_str(), total, moves);
+        return 1;
+    }
+    const int setup = SetupLines(r);
+    if (moves < setup) {
+        std::fprintf(stderr,
+                     "gogame: the first %d move lines of %s are its set-up stones; --move needs "
+                     "a number from %d to %d\n",
+                     setup, EscapeControl(o.File).c_str(), setup, total);
+        return 1;
+    }
+    {
+        // Every line replayed must be a move the rules allow.
+        HeadlessPlatform plat({}, HeadlessOptions{});
+        auto check = std::make_unique<Session>(plat);
+        NewAnalysisGame(*check);
+        int played = 0;
+        std::string reason;
+        if (!PlayGameRecord(*check, r, moves, played, reason)) {
+            std::fprintf(stderr, "gogame: %s: move line %d \"%s\" is not legal: %s\n",
+                         EscapeControl(o.File).c_str(), played + 1,
+                         EscapeControl(r.Lines[static_cast<size_t>(played)].Move.Text).c_str(),
+                         EscapeControl(reason).c_str());
+            return 1;
+        }
+    }
+    try {
+        GtpSession s(o.HaveSeed ? o.Seed : VaryingSeed());
+        Colour toMove = Black;
+        if (!LoadRecordLines(s, r, moves, toMove, error)) {
+            std::fprintf(stderr, "gogame: %s: %s\n", EscapeControl(o.File).c_str(),
+                         EscapeControl(error).c_str());
+            return 1;
+        }
+        const std::string text = ExplainText(s, toMove, o.File, moves, o.Tables);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    } catch (const FatalError& e) {
+        std::fprintf(stderr, "gogame: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace go

@@ -1,0 +1,39 @@
+// "gogame --explain FILE.GAM [--move N] [--seed S] [--tables]" and GTP's
+// "gogame-explain [colour]": why the machine plays where it plays.  One
+// whole machine move is run as GTP's genmove runs it, and the merit map after
+// each of its steps, the noise, the candidates with their look-ahead merits
+// and the chosen point are printed as plain text, then for people the best
+// points with the steps that gave them their merit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "board/board_state.h"
+#include "platform/command_line.h"
+
+namespace go {
+
+struct GtpSession;
+
+// The options of --explain, from the command line.
+struct ExplainOptions {
+    std::string File;
+    int Moves = -1;        // the move lines to replay; all when < 0
+    bool HaveSeed = false; // without a seed one that varies is drawn
+    uint32_t Seed = 0;
+    bool Tables = false;
+};
+
+// Replays the record, explains the machine move of the side to move and
+// prints the text; the exit status (1 for a file that is no record or a
+// move number past its end).
+int RunExplain(const CommandLine& cl);
+
+// Explains the machine move of colour on the position of the session and
+// leaves the session as it was; file and moves name the position on the
+// first line.
+std::string ExplainText(GtpSession& s, Colour colour, const std::string& file, int moves,
+                        bool tables);
+
+} // namespace go
