@@ -34,10 +34,10 @@ static void FileMessage(Game& g, const std::string& text) {
     Wait(g, g.LastKey);
 }
 
-// Lists the newest entries of the capture ring (at most 11) and pauses.
+// Lists the newest entries of the capture store (at most 11) and pauses.
 void ShowCaptures(Game& g) {
     const BoardState& b = g.b;
-    int last = std::min<int>(b.CapCount, CaptureRingSize);
+    const int last = std::min<int>(b.CapCount, static_cast<int>(b.Captures.size()) - 1);
     if (last <= 0) return;
     TextScreen& s = g.scr();
     // The heading and up to 11 entries take rows 2..13.
@@ -278,6 +278,7 @@ void ReadBanmap(Game& g) {
             int v = units(x, y);
             g.b.BanMap(x, y) = v < 1 ? Empty : (v % 2 != 0 ? Black : White);
         }
+    g.b.LoadedPosition = true;
 }
 
 } // namespace go

@@ -33,8 +33,8 @@ struct PositionSnapshot {
     int16_t BlackMoveNo = 0;
     int16_t CapByBlack = 0;
     int16_t CapByWhite = 0;
-    int16_t CapCount = 0;
-    std::array<CaptureRec, CaptureRingSize + 1> Captures{};
+    int CapCount = 0;
+    CaptureStore Captures = CaptureStore(1);
 };
 
 // The joseki state of one corner.
