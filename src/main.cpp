@@ -16,6 +16,7 @@
 #include "movegen/machine_bench.h"
 #include "platform/headless_platform.h"
 #include "platform/screen_html.h"
+#include "platform/signals.h"
 #include "platform/terminal_platform.h"
 #include "platform/text_file.h"
 #include "records/record_file.h"
@@ -236,6 +237,7 @@ int Terminal(bool ownPalette) {
 } // namespace
 
 int main(int argc, char** argv) {
+    go::IgnoreFileSizeSignal();
     if (argc >= 2) {
         std::string a = argv[1];
         if (a == "--help" || a == "-h") {

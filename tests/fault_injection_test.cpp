@@ -23,7 +23,9 @@ using Screen = std::vector<std::string>;
 
 // Runs the program headless in dir like RunHeadless, its output through
 // pipes, with every file it writes limited to fileLimit bytes when that is
-// not 0 (a device that is full once a file has grown so far).
+// not 0 (a device that is full once a file has grown so far, or a file-size
+// limit set with ulimit -f: the program itself must keep the signal of a
+// write past the limit from ending it).
 RunResult RunWithFileLimit(const std::string& dir, const std::string& keys, rlim_t fileLimit) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return {};
@@ -34,7 +36,7 @@ RunResult RunWithFileLimit(const std::string& dir, const std::string& keys, rlim
         dup2(err[1], 2);
         close(out[0]);
         close(err[0]);
-        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+        std::signal(SIGXFSZ, SIG_DFL);
         if (fileLimit > 0) {
             rlimit lim{fileLimit, fileLimit};
             setrlimit(RLIMIT_FSIZE, &lim);
@@ -175,6 +177,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_LT(moves.size(), SixLines.size());
                       EXPECT_EQ(SixLines.substr(0, moves.size()), moves);
                       EXPECT_TRUE(BottomLineShowed(r, "; saving stopped"));
+                      EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"), PreviousHistory);
+                      EXPECT_NE(r.err.find("TEMPHIST.GAM: File too large; the old file is kept"),
+                                std::string::npos)
+                          << r.err;
+                  }},
+        // The save file fits under the file-size limit, the history (two
+        // bytes longer) does not: the game is stored whole, the previous
+        // history stays, the user is told, and the program quits as usual.
+        FaultCase{"FileSizeLimitAtTheHistory", Nothing, TwoPeople + "4<Enter>1" + SixMoves + "00",
+                  static_cast<rlim_t>(RecordHeader("Wu", "Bo").size() + SixLines.size() + 1),
+                  [](const RunResult& r, const std::string& dir) {
+                      EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"),
+                                RecordHeader("Wu", "Bo") + SixLines + ")");
                       EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"), PreviousHistory);
                       EXPECT_NE(r.err.find("TEMPHIST.GAM: File too large; the old file is kept"),
                                 std::string::npos)

@@ -21,6 +21,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/signals.h"
 #include "platform/text_file.h"
 #include "records/game_list.h"
 #include "records/import_export.h"
@@ -185,6 +186,7 @@ int ListGames(const std::string& dir) {
 
 // Runs the command named by the arguments.
 int main(int argc, char** argv) {
+    go::IgnoreFileSizeSignal();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         Usage(stdout);

@@ -6,6 +6,9 @@
 namespace go {
 
 void InstallSignalHandlers();
+// Ignores the signal of a write past the file-size limit, so that the write
+// fails with an error that the program reports like any other write error.
+void IgnoreFileSizeSignal();
 // The signal number that arrived, 0 when none; the note is cleared.
 int TakePendingSignal();
 // Notes a signal as the handler does (the headless script raises them too).
