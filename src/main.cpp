@@ -14,11 +14,13 @@
 
 #include "analysis/analyse_report.h"
 #include "movegen/machine_bench.h"
+#include "platform/folder_lock.h"
 #include "platform/headless_platform.h"
 #include "platform/screen_html.h"
 #include "platform/signals.h"
 #include "platform/terminal_platform.h"
 #include "platform/text_file.h"
+#include "records/game_log.h"
 #include "records/record_file.h"
 #include "shell/game.h"
 #include "shell/gtp_main.h"
@@ -161,6 +163,22 @@ void RepeatFileErrors(const go::Game& g) {
     for (const std::string& e : g.files.Errors) std::fprintf(stderr, "gogame: %s\n", e.c_str());
 }
 
+// Takes the lock of the play folder for the program's life and removes the
+// new files that rewrites of killed programs left there; false, with the
+// user told, when another program plays in this folder.
+bool LockPlayFolder(go::FolderLock& lock) {
+    if (!lock.Take(go::ResolvePath(go::GameLogName))) {
+        std::fprintf(stderr,
+                     "gogame: another gogame is playing in the folder %s (it holds %s); only one "
+                     "program at a time can play in a folder\n",
+                     go::EscapeControl(go::CurrentFolder()).c_str(), go::GameLogName);
+        return false;
+    }
+    go::RemoveStaleRewrites("", ".GAM");
+    go::RemoveStaleRewrites(go::ResolvePath("gam"), ".GAM");
+    return true;
+}
+
 int Headless(int argc, char** argv) {
     go::HeadlessOptions opts;
     std::string script, htmlPath;
@@ -206,6 +224,8 @@ int Headless(int argc, char** argv) {
     } catch (const go::ScriptError& e) {
         return Fail(std::string("key script: ") + e.what());
     }
+    go::FolderLock lock;
+    if (!LockPlayFolder(lock)) return 1;
     go::HeadlessPlatform plat(std::move(tokens), opts);
     auto g = std::make_unique<go::Game>(plat);
     int code = RunOn(plat, *g);
@@ -219,6 +239,8 @@ int Headless(int argc, char** argv) {
 int Terminal(bool ownPalette) {
     int code;
     std::vector<std::string> errors;
+    go::FolderLock lock;
+    if (!LockPlayFolder(lock)) return 1;
     try {
         go::TerminalPlatform plat(ownPalette);
         auto g = std::make_unique<go::Game>(plat);

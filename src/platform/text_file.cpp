@@ -1,8 +1,10 @@
 // Text files over the C library's streams.
 #include "platform/text_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio_ext.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +74,8 @@ bool TextFile::RewriteAtomic(const std::string& path, bool crlf) {
         error_ = std::strerror(errno);
         return false;
     }
+    // The lock tells a program cleaning the folder that the new file is in use.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
     // The new file gets the old one's permissions, or those of a new file.
     struct stat st;
     mode_t mode;
@@ -267,6 +271,46 @@ bool TextFile::Flush() {
     long at = std::ftell(f_);
     if (at >= 0) flushedSize_ = at;
     return true;
+}
+
+// Tells whether name is that of the new file of a rewrite: "." + the name of
+// a file ending in extension + "." + the six letters or digits of mkstemp.
+static bool IsRewriteName(const std::string& name, const std::string& extension) {
+    constexpr size_t Unique = 6;
+    if (name.size() < 1 + extension.size() + 1 + Unique || name[0] != '.') return false;
+    const size_t dot = name.size() - Unique - 1;
+    if (name[dot] != '.') return false;
+    for (size_t i = dot + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    const size_t ext = dot - extension.size();
+    if (ext < 2) return false;
+    for (size_t i = 0; i < extension.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(name[ext + i])) !=
+            std::tolower(static_cast<unsigned char>(extension[i])))
+            return false;
+    return true;
+}
+
+int RemoveStaleRewrites(const std::string& folder, const std::string& extension) {
+    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!d) return 0;
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    int removed = 0;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (!IsRewriteName(name, extension)) continue;
+        const std::string path = prefix + name;
+        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st;
+        // Only a regular file that no rewrite holds locked is left over.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::closedir(d);
+    return removed;
 }
 
 std::string EscapeControl(const std::string& text) {

@@ -77,6 +77,12 @@ class TextFile {
     long flushedSize_ = 0;
 };
 
+// Removes from folder the new files of whole-file rewrites of files whose
+// names end in extension (any letter case) that a program left behind when it
+// ended before its commit; a file that a running rewrite still holds stays.
+// Returns the number of files removed.
+int RemoveStaleRewrites(const std::string& folder, const std::string& extension);
+
 // Returns text with every control byte (and DEL) written as \xNN, so that a
 // message quoting a bad file or argument never sends raw control bytes to a
 // terminal.
