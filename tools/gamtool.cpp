@@ -102,7 +102,7 @@ bool HasControl(const std::string& s) {
 // opened or is no readable game record.
 bool ReadTitle(const std::string& path, std::string& title, std::string& why) {
     go::TextFile f;
-    if (!f.Reset(path)) {
+    if (!f.Reset(path, go::MaxRecordBytes)) {
         why = "cannot be opened: " + f.Error();
         return false;
     }

@@ -4,6 +4,7 @@
 #include "display/debug_displays.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <utility>
 
@@ -230,7 +231,9 @@ void SeeLog(Game& g) {
     s.ClrScr();
     if (g.files.GameLog.IsOpen()) g.files.GameLog.Flush();
     TextFile log;
-    if (!log.Reset(g.plat.FilePath(GameLogName))) {
+    // The log may grow beyond any limit of the other files; it is read a
+    // page at a time.
+    if (!log.Reset(g.plat.FilePath(GameLogName), LONG_MAX)) {
         FileMessage(g, std::string("Cannot find file ") + GameLogName);
         s.ClrScr();
         return;

@@ -3,6 +3,7 @@
 #include "movegen/joseki_library.h"
 
 #include "platform/text_file.h"
+#include "records/file_report.h"
 #include "records/game_log.h"
 #include "records/record_file.h"
 #include "shell/game.h"
@@ -34,12 +35,14 @@ void LoadJoseki(Game& g) {
     lib.Decoded.assign(1, JosekiMove{});
     lib.JosekiCount = 0;
     TextFile f;
-    if (!f.Reset(g.plat.DataFilePath(JosekiFileName))) {
+    const std::string path = g.plat.DataFilePath(JosekiFileName);
+    if (!f.Reset(path, MaxJosekiFileBytes)) {
         s.GotoXY(MissingMessageX, MissingMessageY);
         s.Write("Can not find JOSEKI file");
         g.plat.Delay(MissingMessageMs);
         s.GotoXY(MissingMessageX, MissingMessageY);
         s.Write(std::string(24, ' '));
+        ReportUnreadableFile(g, path, f.Error());
         return;
     }
     while (!f.Eof()) {

@@ -60,6 +60,8 @@ constexpr int MaxSpaces = 40;
 
 // The joseki library in memory: line i of JOSEKI.JOS at JosekiLines[i].
 constexpr int MaxJosekiLines = 2000;
+// The most JOSEKI.JOS may hold; reading stops after MaxJosekiLines lines.
+constexpr long MaxJosekiFileBytes = 16L << 20;
 // One library line decoded as a move line, kept beside the text so that the
 // matcher need not decode a line again at every look.
 struct JosekiMove {

@@ -36,6 +36,10 @@ int TakePendingSignal() {
     return s;
 }
 
+bool SignalPending() {
+    return pendingSignal != 0;
+}
+
 void NoteSignal(int signo) {
     pendingSignal = signo;
 }

@@ -11,6 +11,8 @@ void InstallSignalHandlers();
 void IgnoreFileSizeSignal();
 // The signal number that arrived, 0 when none; the note is cleared.
 int TakePendingSignal();
+// Tells whether a signal has arrived, leaving the note for TakePendingSignal.
+bool SignalPending();
 // Notes a signal as the handler does (the headless script raises them too).
 void NoteSignal(int signo);
 
