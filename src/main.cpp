@@ -11,6 +11,8 @@
 #include "gtp/explain.h"
 #include "gtp/gtp_main.h"
 #include "platform/command_line.h"
+#include "platform/folder_lock.h"
+#include "platform/signals.h"
 #include "platform/terminal_platform.h"
 #include "platform/text_file.h"
 
@@ -29,6 +31,8 @@ int Fail(const std::string& msg) {
 int Terminal(const go::CommandLine& cl) {
     int code;
     go::ConsoleEnd end;
+    go::FolderLock lock;
+    if (!go::LockPlayFolder(lock)) return 1;
     try {
         go::TerminalPlatform plat(cl.OwnPalette);
         code = go::RunConsole(plat, end);
@@ -46,6 +50,7 @@ int Terminal(const go::CommandLine& cl) {
 } // namespace
 
 int main(int argc, char** argv) {
+    go::IgnoreFileSizeSignal();
     go::CommandLine cl;
     std::string error;
     try {

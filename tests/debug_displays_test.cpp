@@ -68,11 +68,12 @@ TEST(DebugDisplays, CapturesListTheNewestEntries) {
     } cases[] = {{3, 1}, {10, 1}, {25, 15}};
     for (const Case& c : cases) {
         Probe p;
+        p.g.b.Captures.resize(static_cast<size_t>(c.count) + 1);
         for (int i = 1; i <= c.count; ++i) {
             p.g.b.Captures[i].Move = static_cast<int16_t>(100 + i);
             p.g.b.Captures[i].Pos = Pack(i % 19 + 1, 4);
         }
-        p.g.b.CapCount = static_cast<int16_t>(c.count);
+        p.g.b.CapCount = c.count;
         ShowCaptures(p.g);
         ASSERT_EQ(p.plat.pauses.size(), 1u);
         const TextScreen& s = p.plat.pauses[0];

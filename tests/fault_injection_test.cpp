@@ -1,7 +1,8 @@
 // Every file write of a stored game fails in turn (a full device, a folder
-// where a file should be, a file that cannot be created): the game in memory
-// goes on, the save file keeps its moves so far, the previous history
-// survives, and the user is told the path and the reason.
+// where a file should be, a file that cannot be created, a file-size limit),
+// and files that are read never end: the game in memory goes on, the save
+// file keeps its moves so far, the previous history survives, and the user
+// is told the path and the reason.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -23,7 +24,9 @@ using Screen = std::vector<std::string>;
 
 // Runs the program headless in dir like RunHeadless, its output through
 // pipes, with every file it writes limited to fileLimit bytes when that is
-// not 0 (a device that is full once a file has grown so far).
+// not 0 (a device that is full once a file has grown so far, or a file-size
+// limit set with ulimit -f: the program itself must keep the signal of a
+// write past the limit from ending it).
 RunResult RunWithFileLimit(const std::string& dir, const std::string& keys, rlim_t fileLimit) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return {};
@@ -34,7 +37,8 @@ RunResult RunWithFileLimit(const std::string& dir, const std::string& keys, rlim
         dup2(err[1], 2);
         close(out[0]);
         close(err[0]);
-        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+        std::signal(SIGXFSZ, SIG_DFL);
+        alarm(60); // a program caught in a file that never ends is stopped
         if (fileLimit > 0) {
             rlimit lim{fileLimit, fileLimit};
             setrlimit(RLIMIT_FSIZE, &lim);
@@ -180,6 +184,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::string::npos)
                           << r.err;
                   }},
+        // The save file fits under the file-size limit, the history (two
+        // bytes longer) does not: the game is stored whole, the previous
+        // history stays, the user is told, and the program quits as usual.
+        FaultCase{"FileSizeLimitAtTheHistory", Nothing, TwoPeople + "4<Enter>1" + SixMoves + "00",
+                  static_cast<rlim_t>(RecordHeader("Wu", "Bo").size() + SixLines.size() + 1),
+                  [](const RunResult& r, const std::string& dir) {
+                      EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"),
+                                RecordHeader("Wu", "Bo") + SixLines + ")");
+                      EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"), PreviousHistory);
+                      EXPECT_NE(r.err.find("TEMPHIST.GAM: File too large; the old file is kept"),
+                                std::string::npos)
+                          << r.err;
+                  }},
         // The device is full from the start: neither file is written.
         FaultCase{"FullDeviceFromTheStart", Nothing, TwoPeople + "4<Enter>1" + SixMoves + "00", 1,
                   [](const RunResult& r, const std::string& dir) {
@@ -187,6 +204,52 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"), PreviousHistory);
                       EXPECT_NE(r.err.find("TEMP.GAM: File too large"), std::string::npos);
                   }},
+        // The history is a link to a file that never ends: quitting reads it
+        // to see whether to keep it, and stops at once.
+        FaultCase{"HistoryThatNeverEnds",
+                  [](const std::string& dir) {
+                      fs::remove(dir + "/gam/TEMPHIST.GAM");
+                      fs::create_symlink("/dev/zero", dir + "/gam/TEMPHIST.GAM");
+                  },
+                  TwoPeople + "4<Enter>1" + SixMoves + "00", 0,
+                  [](const RunResult&, const std::string& dir) {
+                      EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"),
+                                RecordHeader("Wu", "Bo") + SixLines + ")");
+                  }},
+        // The record chosen with "8- Old file" never ends: it is refused with
+        // the reason, and the game is played and stored as usual.
+        FaultCase{"RecordThatNeverEnds",
+                  [](const std::string& dir) {
+                      fs::create_symlink("/dev/zero", dir + "/gam/ZERO.GAM");
+                      WriteFile(dir + "/GAME.LST", "1\r\n\r\n\r\nZERO\r\n");
+                  },
+                  TwoPeople + "781" + "4<Enter>1" + SixMoves + "00", 0,
+                  [](const RunResult& r, const std::string& dir) {
+                      EXPECT_NE(r.err.find("Cannot find file gam\\ZERO.GAM: not a regular file"),
+                                std::string::npos)
+                          << r.err;
+                      EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"),
+                                RecordHeader("Wu", "Bo") + SixLines + ")");
+                  }},
+        // The help texts and the game list never end: each is refused with
+        // the reason, and the game goes on.
+        FaultCase{
+            "HelpAndListThatNeverEnd",
+            [](const std::string& dir) {
+                fs::remove(dir + "/MESSAGE.TXT");
+                fs::create_symlink("/dev/zero", dir + "/MESSAGE.TXT");
+                fs::create_symlink("/dev/zero", dir + "/GAME.LST");
+            },
+            TwoPeople + "78" + "4<Enter>1" + SixMoves + "00", 0,
+            [](const RunResult& r, const std::string& dir) {
+                EXPECT_NE(r.err.find("Cannot read MESSAGE.TXT: not a regular file"),
+                          std::string::npos)
+                    << r.err;
+                EXPECT_NE(r.err.find("Cannot read GAME.LST: not a regular file"), std::string::npos)
+                    << r.err;
+                EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"),
+                          RecordHeader("Wu", "Bo") + SixLines + ")");
+            }},
         // A folder stands where the save file should be: it is not stored;
         // the history is written at quit.
         FaultCase{"FolderWhereTheSaveFileShouldBe",

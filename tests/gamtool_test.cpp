@@ -237,5 +237,31 @@ TEST(Gamtool, ImportAndExportFromTheCommandLine) {
     }
 }
 
+// Under a file-size limit of 0 (ulimit -f 0) the export cannot write its
+// file: gamtool says so and ends with status 1, leaving no file behind,
+// where the signal of the refused write would end it at once.
+TEST(Gamtool, ExportUnderAFileSizeLimitIsRefusedWithAMessage) {
+    std::string dir = FreshDir("GamtoolFileSize");
+    const std::string sgf = std::string(GOGAME_SOURCE_DIR) + "/tests/sgf/passes.sgf";
+    ASSERT_EQ(RunGamtool(dir, "import '" + sgf + "' -o '" + dir + "'").status, 0);
+    const std::string bin =
+        (std::filesystem::path(GOGAME_BINARY).parent_path() / "gamtool").string();
+    // The output goes through a pipe, which the limit does not touch.
+    const std::string cmd = "cd '" + dir + "' && (ulimit -f 0; exec '" + bin +
+                            "' export PASSES.GAM -o out.sgf) 2>&1; echo \"status $?\"";
+    std::FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[512];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+    EXPECT_NE(out.find("gamtool: out.sgf: cannot be written: File too large"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("status 1"), std::string::npos) << out;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        EXPECT_NE(e.path().filename().string().rfind(".out.sgf", 0), 0u) << e.path();
+    EXPECT_FALSE(std::filesystem::exists(dir + "/out.sgf"));
+}
+
 } // namespace
 } // namespace go::test

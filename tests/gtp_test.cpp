@@ -233,6 +233,29 @@ TEST(Gtp, PlayRefusalsKoSuicideAndUndo) {
                           });
 }
 
+// A capture of more than a hundred stones taken back with undo: every stone
+// comes back, and a move on one of their points is refused.
+TEST(Gtp, UndoOfALargeCapturePutsEveryStoneBack) {
+    std::vector<Exchange> table;
+    std::string white = "=";
+    for (int x = 1; x <= 6; ++x)
+        for (int y = 1; y <= BoardSize; ++y) {
+            if (x == 6 && y == BoardSize) continue; // the chain's last liberty
+            const std::string v = std::string(1, ColLetters[x]) + std::to_string(y);
+            table.push_back({"play w " + v, "="});
+            white += " " + v;
+        }
+    for (int y = 1; y <= BoardSize; ++y) table.push_back({"play b G" + std::to_string(y), "="});
+    table.push_back({"play b F19", "="});
+    table.push_back({"list_stones white", "="});
+    table.push_back({"undo", "="});
+    table.push_back({"list_stones white", white});
+    table.push_back({"play b A1", "? illegal move"});
+    table.push_back({"play b F19", "="});
+    table.push_back({"list_stones white", "="});
+    CheckTable("GtpLargeUndo", table);
+}
+
 TEST(Gtp, HandicapScoreBoardAndQueries) {
     CheckTable("GtpHandicap",
                {

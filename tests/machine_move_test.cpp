@@ -156,7 +156,8 @@ TEST(MachineMove, LeavesThePositionAsItWas) {
     EXPECT_EQ(g.b.CapByBlack, before.CapByBlack);
     EXPECT_EQ(g.b.CapByWhite, before.CapByWhite);
     EXPECT_EQ(g.b.CapCount, before.CapCount);
-    for (int i = 1; i <= CaptureRingSize; ++i) {
+    ASSERT_EQ(g.b.Captures.size(), before.Captures.size());
+    for (size_t i = 1; i < before.Captures.size(); ++i) {
         EXPECT_EQ(g.b.Captures[i].Move, before.Captures[i].Move);
         EXPECT_EQ(g.b.Captures[i].Pos, before.Captures[i].Pos);
     }

@@ -220,8 +220,9 @@ TEST(MachinePlay, MachineAgainstItselfPlaysUntilEscapeAndEveryMoveReplays) {
 struct PositionSeen {
     BoardMap BanMap;
     IntMap UnitMap;
-    int16_t MoveNum, BlackMoveNo, WhiteMoveNo, CapByBlack, CapByWhite, CapCount;
-    std::array<CaptureRec, CaptureRingSize + 1> Captures;
+    int16_t MoveNum, BlackMoveNo, WhiteMoveNo, CapByBlack, CapByWhite;
+    int CapCount;
+    CaptureStore Captures;
     explicit PositionSeen(const Game& g)
         : BanMap(g.b.BanMap), UnitMap(g.b.UnitMap), MoveNum(g.b.MoveNum),
           BlackMoveNo(g.b.BlackMoveNo), WhiteMoveNo(g.b.WhiteMoveNo), CapByBlack(g.b.CapByBlack),
@@ -234,7 +235,8 @@ struct PositionSeen {
             return "the move numbers";
         if (CapByBlack != o.CapByBlack || CapByWhite != o.CapByWhite) return "the prisoners";
         if (CapCount != o.CapCount) return "CapCount";
-        for (int i = 1; i <= CaptureRingSize; ++i)
+        if (Captures.size() != o.Captures.size()) return "the size of the capture store";
+        for (size_t i = 1; i < Captures.size(); ++i)
             if (Captures[i].Move != o.Captures[i].Move || !(Captures[i].Pos == o.Captures[i].Pos))
                 return "Captures[" + std::to_string(i) + "]";
         return "";

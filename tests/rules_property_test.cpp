@@ -1,7 +1,7 @@
 // Random legal games played the way the turn loop plays them: after every
 // move the position is sound, the prisoner counts match the stones taken off,
 // the ko refusals match the rule of Go, and taking the move back restores the
-// previous position exactly.
+// previous position exactly, up to the first move of the game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,8 +126,8 @@ void PlayRandomGame(uint32_t seed, int& captured) {
         }
         passesInARow = mx == 0 ? passesInARow + 1 : 0;
 
-        const int16_t blackCaps = g.b.CapByBlack, whiteCaps = g.b.CapByWhite,
-                      capCount = g.b.CapCount;
+        const int16_t blackCaps = g.b.CapByBlack, whiteCaps = g.b.CapByWhite;
+        const int capCount = g.b.CapCount;
         const int16_t moveNum = g.b.MoveNum;
         const int enemyBefore = CountStones(before, OtherColour(me));
         MakeMove(g, mx, my);
@@ -142,12 +142,8 @@ void PlayRandomGame(uint32_t seed, int& captured) {
         EXPECT_EQ(me == Black ? g.b.CapByBlack - blackCaps : g.b.CapByWhite - whiteCaps, taken);
         EXPECT_EQ(me == Black ? g.b.CapByWhite : g.b.CapByBlack,
                   me == Black ? whiteCaps : blackCaps);
-        EXPECT_EQ(g.b.CapCount,
-                  taken == 0 ? capCount : (capCount + taken - 1) % CaptureRingSize + 1);
+        EXPECT_EQ(g.b.CapCount, capCount + taken);
 
-        // A move that took more stones than the ring holds cannot be put back
-        // whole; random games do not make one.
-        ASSERT_LE(taken, CaptureRingSize) << "seed " << seed << " move " << move;
         TakeBackMove(g);
         EXPECT_TRUE(g.b.BanMap == before) << "seed " << seed << " move " << move << "\n"
                                           << test::BoardDiagram(g);
@@ -162,6 +158,15 @@ void PlayRandomGame(uint32_t seed, int& captured) {
         EXPECT_TRUE(g.b.BanMap == made) << "the replayed move gives the same position";
         twoAgo = before;
     }
+    // Taking the whole game back, move by move, passes through the positions
+    // the move list leads to, back to the empty board.
+    EXPECT_EQ(g.b.CapCount, g.b.CapByBlack + g.b.CapByWhite) << "every capture is kept";
+    while (g.b.MoveListNext > 1) {
+        TakeBackMove(g);
+        ASSERT_EQ(ReplayProblem(g.b), "") << "seed " << seed << " entry " << g.b.MoveListNext;
+    }
+    EXPECT_TRUE(g.b.BanMap == BoardMap{}) << "seed " << seed;
+    EXPECT_EQ(g.b.CapCount, 0);
 }
 
 TEST(RulesPropertyTest, RandomGamesKeepTheBoardSoundAndTakeBackExact) {

@@ -1,4 +1,4 @@
-// Tests of move legality, captures, the capture ring, the ko rule, take-back
+// Tests of move legality, captures, the capture store, the ko rule, take-back
 // and the chain flood fill, on small diagrams.
 #include <gtest/gtest.h>
 
@@ -67,11 +67,11 @@ std::string Cell(Game& g, const std::string& name) {
     return g.scr().RowBytes(CellLine(p.Y)).substr(CellColumn(p.X) - 1, 3);
 }
 
-// Fills every ring entry with captures of an old move at A19, as a long game
-// leaves it, and sets the newest entry.
-void FillRing(Game& g, int16_t capCount, int16_t oldMove) {
-    for (int i = 1; i <= CaptureRingSize; ++i) g.b.Captures[i] = CaptureRec{oldMove, Pack(1, 19)};
-    g.b.CapCount = capCount;
+// Fills the capture store with count captures of an old move at A19, as a
+// long game leaves it.
+void FillStore(Game& g, int count, int16_t oldMove) {
+    g.b.Captures.assign(static_cast<size_t>(count) + 1, CaptureRec{oldMove, Pack(1, 19)});
+    g.b.CapCount = count;
 }
 
 // ---- Legality --------------------------------------------------------------
@@ -246,8 +246,14 @@ TEST(RemoveCapturesTest, TakesAChainOfMoreThanAHundredStonesWhole) {
     EXPECT_EQ(tg->b.CapByBlack, 120);
     for (int x = 1; x <= 6; ++x)
         for (int y = 1; y <= BoardSize; ++y) EXPECT_EQ(tg->b.BanMap(x, y), Empty) << x << "," << y;
-    EXPECT_EQ(tg->b.CapCount, 20) << "the ring wraps and keeps the newest 100";
+    EXPECT_EQ(tg->b.CapCount, 120) << "every captured stone is kept";
     EXPECT_EQ(BoardProblem(tg->b), "");
+
+    TakeBack(*tg);
+    for (int x = 1; x <= 6; ++x)
+        for (int y = 1; y <= BoardSize; ++y) EXPECT_EQ(tg->b.BanMap(x, y), White) << x << "," << y;
+    EXPECT_EQ(tg->b.CapByBlack, 0);
+    EXPECT_EQ(tg->b.CapCount, 0);
 }
 
 // ---- Take-back --------------------------------------------------------------
@@ -255,8 +261,7 @@ TEST(RemoveCapturesTest, TakesAChainOfMoreThanAHundredStonesWhole) {
 TEST(RestoreCapturesTest, PutsAThreeStoneCaptureBack) {
     TestGame tg;
     Start(*tg, {".XXX.", "XOOOX", ".X.X."}, Black, 9);
-    FillRing(*tg, 4, 2); // four older entries; the rest unused
-    for (int i = 5; i <= CaptureRingSize; ++i) tg->b.Captures[i] = CaptureRec{};
+    FillStore(*tg, 4, 2); // four older entries
     tg->b.CapByBlack = 4;
     const BoardMap before = tg->b.BanMap;
     ASSERT_TRUE(Play(*tg, "C1"));
@@ -284,13 +289,13 @@ TEST(RestoreCapturesTest, DoesNothingForAMoveThatCapturedNothing) {
     EXPECT_EQ(tg->b.CapByBlack, 1);
 }
 
-TEST(CaptureRingTest, TakeBackFollowsCapturesThatWrapFromHundredToOne) {
+TEST(CaptureStoreTest, TakeBackAfterMoreThanAHundredEarlierCaptures) {
     TestGame tg;
     Start(*tg, {".XXX.", "XOOOX", "XO.OX", ".XXX."}, Black, 50);
-    FillRing(*tg, 97, 30);
+    FillStore(*tg, 97, 30);
     const BoardMap before = tg->b.BanMap;
     ASSERT_TRUE(Play(*tg, "C2"));
-    EXPECT_EQ(tg->b.CapCount, 2) << "98, 99, 100, 1, 2";
+    EXPECT_EQ(tg->b.CapCount, 102) << "98 to 102";
     EXPECT_EQ(tg->b.Captures[98].Move, 51);
     EXPECT_EQ(tg->b.Captures[97].Move, 30);
 
@@ -298,21 +303,58 @@ TEST(CaptureRingTest, TakeBackFollowsCapturesThatWrapFromHundredToOne) {
     EXPECT_EQ(tg->b.BanMap, before) << "all five stones are back";
     EXPECT_EQ(tg->b.CapByBlack, 0);
     EXPECT_EQ(tg->b.CapCount, 97);
+    EXPECT_EQ(tg->b.Captures[97].Move, 30) << "the older entries stay";
 
     // The move played again records the same captures in the same places.
     ASSERT_TRUE(Play(*tg, "C2"));
-    EXPECT_EQ(tg->b.CapCount, 2);
+    EXPECT_EQ(tg->b.CapCount, 102);
     TakeBack(*tg);
     EXPECT_EQ(tg->b.BanMap, before);
 }
 
-TEST(CaptureRingTest, AddCaptureWrapsToOne) {
+TEST(CaptureStoreTest, AddCaptureGoesAfterTheNewest) {
     BoardState b;
+    b.Captures.assign(101, CaptureRec{3, Pack(1, 1)});
     b.CapCount = 100;
     AddCapture(b, 7, Pack(3, 4));
-    EXPECT_EQ(b.CapCount, 1);
-    EXPECT_EQ(b.Captures[1].Move, 7);
-    EXPECT_EQ(b.Captures[1].Pos, Pack(3, 4));
+    EXPECT_EQ(b.CapCount, 101);
+    EXPECT_EQ(b.Captures[101].Move, 7);
+    EXPECT_EQ(b.Captures[101].Pos, Pack(3, 4));
+    EXPECT_EQ(b.Captures[1].Move, 3) << "the oldest entry is kept";
+}
+
+// Takes every move back to the first one; after each take-back the board is
+// the one the move list leads to, and at the end it is empty again.
+TEST(CaptureStoreTest, TakingBackToTheFirstMoveRestoresEveryStone) {
+    TestGame tg;
+    Start(*tg, {"."}, Black, 0);
+    // Black walls in columns B and D; White fills column C from the bottom
+    // and Black takes the fill from above, one point lower each time: 171
+    // stones captured in 18 moves.
+    auto play = [&](const std::string& m) { ASSERT_TRUE(Play(*tg, m)) << m; };
+    for (const char* wall : {"B", "D"})
+        for (int y = 1; y <= BoardSize; ++y) {
+            play(wall + std::to_string(y));
+            play("pass");
+        }
+    play("pass");
+    for (int top = BoardSize; top >= 2; --top) {
+        for (int y = 1; y < top; ++y) {
+            play("C" + std::to_string(y));
+            if (y + 1 < top) play("pass");
+        }
+        play("C" + std::to_string(top));
+    }
+    ASSERT_EQ(tg->b.CapByBlack, 171) << test::BoardDiagram(*tg);
+    ASSERT_EQ(tg->b.CapCount, 171);
+    while (tg->b.MoveListNext > 1) {
+        TakeBack(*tg);
+        ASSERT_EQ(ReplayProblem(tg->b), "") << "taken back to entry " << tg->b.MoveListNext;
+        ASSERT_EQ(BoardProblem(tg->b), "");
+    }
+    EXPECT_EQ(tg->b.BanMap, BoardMap{});
+    EXPECT_EQ(tg->b.CapCount, 0);
+    EXPECT_EQ(tg->b.CapByBlack, 0);
 }
 
 // ---- Ko -----------------------------------------------------------------------
@@ -406,22 +448,22 @@ TEST(KoTest, AMoveOnTheKoPointThatTakesADifferentStoneIsAllowed) {
     EXPECT_TRUE(IsKo(*ko, 3, 2));
 }
 
-TEST(KoTest, SeesASingleCaptureWrittenAtIndexOneAfterTheRingWrapped) {
+TEST(KoTest, SeesASingleCaptureAfterAHundredOlderOnes) {
     TestGame tg;
     Start(*tg, KoShape, Black, 60);
-    FillRing(*tg, 100, 44);
+    FillStore(*tg, 100, 44);
     ASSERT_TRUE(Play(*tg, "C4"));
-    EXPECT_EQ(tg->b.CapCount, 1);
+    EXPECT_EQ(tg->b.CapCount, 101);
     EXPECT_TRUE(IsKo(*tg, 4, 4)) << "entry 100 belongs to an older move";
 }
 
-TEST(KoTest, TwoCapturesSplitAcrossTheWrapAreNotAKo) {
-    // Black E2 takes C2 and D2 (recorded at 100 and 1); White C2 or D2 is no ko.
+TEST(KoTest, TwoCapturesAfterManyOlderOnesAreNotAKo) {
+    // Black E2 takes C2 and D2 (recorded at 100 and 101); White C2 or D2 is no ko.
     TestGame tg;
     Start(*tg, {"..XX.", ".XOO.", "..XX."}, Black, 60);
-    FillRing(*tg, 99, 44);
+    FillStore(*tg, 99, 44);
     ASSERT_TRUE(Play(*tg, "E2"));
-    EXPECT_EQ(tg->b.CapCount, 1);
+    EXPECT_EQ(tg->b.CapCount, 101);
     EXPECT_EQ(tg->b.Captures[100].Move, 61);
     EXPECT_FALSE(IsKo(*tg, 3, 2));
     EXPECT_FALSE(IsKo(*tg, 4, 2));

@@ -21,6 +21,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/signals.h"
 #include "platform/text_file.h"
 #include "records/import_export.h"
 #include "records/record_file.h"
@@ -139,7 +140,7 @@ std::string ListedTitle(const go::HeaderArray& header) {
 // opened or is no readable game record.
 bool ReadTitle(const std::string& path, std::string& title, std::string& why) {
     go::TextFile f;
-    if (!f.Reset(path)) {
+    if (!f.Reset(path, go::MaxRecordBytes)) {
         why = "cannot be opened: " + f.Error();
         return false;
     }
@@ -215,6 +216,7 @@ int ListGames(const std::string& dir) {
 
 // Runs the command named by the arguments.
 int main(int argc, char** argv) {
+    go::IgnoreFileSizeSignal();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         Usage(stdout);

@@ -1,6 +1,6 @@
 // Shared board types: point states, colours, the two map types, point forms,
 // the letter and direction tables, the move record, the move list and the
-// capture ring.  Every subsystem includes this header.
+// capture store.  Every subsystem includes this header.
 #pragma once
 
 #include <array>
@@ -110,12 +110,16 @@ struct MoveRec {
     int16_t Row = 0;
 };
 
-// The capture ring: entries 1..CaptureRingSize, entry 0 unused.
-constexpr int CaptureRingSize = 100;
+// One captured stone: the MoveNum of the capturing move and its point.
 struct CaptureRec {
     int16_t Move = 0;
     PackedPoint Pos = NoPoint;
 };
+// Every stone captured in the game, oldest first, in entries 1..CapCount
+// (entry 0 unused).  It grows with the game as the move list does (no move
+// captures more stones than the moves before it placed), so that taking
+// moves back to the first one puts every captured stone back.
+using CaptureStore = std::vector<CaptureRec>;
 
 // ---- Lines between two points (sector lines, approaches) -----------------
 constexpr int MaxLineLen = 10;
@@ -156,8 +160,11 @@ struct BoardState {
 
     int16_t CapByBlack = 0;
     int16_t CapByWhite = 0;
-    std::array<CaptureRec, CaptureRingSize + 1> Captures{};
-    int16_t CapCount = 0;
+    CaptureStore Captures = CaptureStore(1);
+    int CapCount = 0;
+    // True once a position was loaded from the file BANMAP: the move list
+    // then no longer leads to the position on the board.
+    bool LoadedPosition = false;
 };
 
 // ---- Operations on points and moves --------------------------------------

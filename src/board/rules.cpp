@@ -1,7 +1,8 @@
-// Move legality, stone placement, captures, the capture ring and the ko rule,
+// Move legality, stone placement, captures, the capture store and the ko rule,
 // and the flood fill of one chain that the analysis shares.
 #include "board/rules.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -73,29 +74,18 @@ void FillChain(const BoardEngine& g, int x, int y, Colour c, int16_t u, int16_t&
     }
 }
 
-// Returns the ring index before i (1 comes after 100 going backwards).
-int RingBefore(int i) {
-    return i <= 1 ? CaptureRingSize : i - 1;
-}
-
-// Returns true when ring entry i holds a stone captured by the given move.
+// Returns true when store entry i holds a stone captured by the given move.
 bool EntryOfMove(const BoardState& b, int i, int16_t move) {
-    if (i < 1 || i > CaptureRingSize) IndexFault("Captures", i);
-    return b.Captures[i].Move == move && !(b.Captures[i].Pos == NoPoint);
+    if (i < 1 || i >= static_cast<int>(b.Captures.size())) IndexFault("Captures", i);
+    return b.Captures[static_cast<size_t>(i)].Move == move;
 }
 
-// Counts the newest ring entries that the last move made, reading backwards
-// from CapCount and on from 100 below 1, until an entry of another move (or
-// an unused one) or the way back round to CapCount.
+// Counts the newest store entries that the last move made, reading back from
+// CapCount until an entry of another move.
 int LastMoveRun(const BoardState& b) {
-    const int n = b.CapCount;
-    if (n < 1 || n > CaptureRingSize) return 0;
+    const int n = std::min<int>(b.CapCount, static_cast<int>(b.Captures.size()) - 1);
     int k = 0;
-    int i = n;
-    while (k < CaptureRingSize && EntryOfMove(b, i, b.MoveNum)) {
-        ++k;
-        i = RingBefore(i);
-    }
+    while (n - k >= 1 && EntryOfMove(b, n - k, b.MoveNum)) ++k;
     return k;
 }
 
@@ -128,12 +118,12 @@ int CaptureSize(BoardEngine& g, int x, int y, Point& lone) {
 
 } // namespace
 
-// Adds one entry to the capture ring, wrapping from the last index to 1.
+// Adds one entry to the capture store after its newest one.
 void AddCapture(BoardState& b, int16_t move, const PackedPoint& pos) {
-    int n = b.CapCount + 1;
-    if (n > CaptureRingSize || n < 1) n = 1;
-    b.CapCount = static_cast<int16_t>(n);
-    b.Captures[n] = CaptureRec{move, pos};
+    const int n = std::max(b.CapCount, 0) + 1;
+    b.Captures.resize(static_cast<size_t>(n) + 1);
+    b.CapCount = n;
+    b.Captures[static_cast<size_t>(n)] = CaptureRec{move, pos};
 }
 
 // Decides whether the side to move may play at (x, y), with the debug traces.
@@ -198,7 +188,7 @@ void PlaceStone(BoardEngine& g, int x, int y) {
 }
 
 // Takes off the opponent chains left without liberties by the stone at
-// (x, y), recording each stone in the capture ring under MoveNum.
+// (x, y), recording each stone in the capture store under MoveNum.
 void RemoveCaptures(BoardEngine& g, int x, int y, bool show) {
     if (!OnBoard(x, y)) return;
     for (int d = 0; d < 4; ++d) {
@@ -228,15 +218,15 @@ void RemoveCaptures(BoardEngine& g, int x, int y, bool show) {
 }
 
 // Puts back the stones captured by move MoveNum, in the colour of the side to
-// move, following the ring round from 1 to 100 when the move's entries wrap.
+// move, and drops their entries from the store.
 void RestoreCaptures(BoardEngine& g) {
     BoardState& b = g.b;
     const int k = LastMoveRun(b);
     if (k == 0) return;
     int n = b.CapCount;
-    for (int j = 0; j < k; ++j) {
+    for (int j = 0; j < k; ++j, --n) {
         int16_t x = 0, y = 0;
-        UnpackPoint(b.Captures[n].Pos, x, y);
+        UnpackPoint(b.Captures[static_cast<size_t>(n)].Pos, x, y);
         if (OnBoard(x, y)) {
             b.BanMap(x, y) = b.SideToMove;
             g.trace().PointChanged(x, y);
@@ -245,15 +235,9 @@ void RestoreCaptures(BoardEngine& g) {
             b.CapByWhite = static_cast<int16_t>(b.CapByWhite - 1);
         else
             b.CapByBlack = static_cast<int16_t>(b.CapByBlack - 1);
-        // The entry is spent: clearing it keeps a later move with the same
-        // number from reading it as its own.
-        b.Captures[n] = CaptureRec{};
-        n = RingBefore(n);
     }
-    // The newest entry is now the one before the run; none is left when the
-    // run filled the whole ring or the ring was never written that far.
-    const bool older = k < CaptureRingSize && !(b.Captures[n].Pos == NoPoint);
-    b.CapCount = static_cast<int16_t>(older ? n : 0);
+    b.CapCount = n;
+    b.Captures.resize(static_cast<size_t>(n) + 1);
 }
 
 // Finds the stones, liberties and enemy unit numbers of the chain at p.
@@ -359,6 +343,50 @@ std::string BoardProblem(const BoardState& b) {
                 return "chain without a liberty at " + std::to_string(x) + "," + std::to_string(y);
         }
     }
+    return "";
+}
+
+// Takes off the chain of colour c at (x, y) of map when it has no liberty.
+static void TakeChainIfDead(BoardMap& map, int x, int y, Colour c) {
+    if (!OnBoard(x, y) || map(x, y) != c || CountLiberties(x, y, map) > 0) return;
+    FillStack stack;
+    int top = 0;
+    map(x, y) = Empty;
+    Push(stack, top, x, y);
+    while (top > 0) {
+        --top;
+        const Point p = stack[top];
+        for (int d = 0; d < 4; ++d) {
+            const int nx = p.X + DirX[d];
+            const int ny = p.Y + DirY[d];
+            if (!OnBoard(nx, ny) || map(nx, ny) != c) continue;
+            map(nx, ny) = Empty;
+            Push(stack, top, nx, ny);
+        }
+    }
+}
+
+// Plays the move list on an empty board, each stone taking off the enemy
+// chains it leaves without a liberty, and compares the result with BanMap.
+std::string ReplayProblem(const BoardState& b) {
+    if (b.LoadedPosition) return "";
+    BoardMap map{};
+    const int last = std::min<int>(b.MoveListNext, static_cast<int>(b.MoveList.size())) - 1;
+    for (int i = 1; i <= last; ++i) {
+        int16_t x = 0, y = 0;
+        UnpackPoint(b.MoveList[static_cast<size_t>(i)], x, y);
+        if (!OnBoard(x, y)) continue;
+        const Colour c = b.MoveColours[static_cast<size_t>(i)] == 'W' ? White : Black;
+        if (map(x, y) != Empty)
+            return "move " + std::to_string(i) + " of the move list is on an occupied point";
+        map(x, y) = c;
+        for (int d = 0; d < 4; ++d) TakeChainIfDead(map, x + DirX[d], y + DirY[d], OtherColour(c));
+    }
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y)
+            if (map(x, y) != b.BanMap(x, y))
+                return "the board differs from the replayed move list at " +
+                       std::string(1, ColLetters[x]) + std::to_string(y);
     return "";
 }
 

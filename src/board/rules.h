@@ -1,4 +1,4 @@
-// Move legality, stone placement, captures and the capture ring with the ko
+// Move legality, stone placement, captures and the capture store with the ko
 // rule; the flood fill of one chain that the analysis shares.
 #pragma once
 
@@ -26,12 +26,16 @@ void GetUnitByNum(BoardEngine& g, int16_t u, int16_t& stoneCount, PointList& sto
 int CountLiberties(int x, int y, BoardMap map);
 bool InList(int v, const UnitList& list, int count);
 
-// Adds one entry to the capture ring (wrapping from the last index to 1).
+// Adds one entry to the capture store, after its newest one.
 void AddCapture(BoardState& b, int16_t move, const PackedPoint& pos);
 
 // Checks the position: only stones and empty points, the border ring empty,
 // no chain without a liberty.  Returns an empty string when sound.
 std::string BoardProblem(const BoardState& b);
+// Checks that the move list, played on an empty board, gives the position on
+// the board (always true after a position loaded from BANMAP, which has no
+// move list).  Returns an empty string when it does.
+std::string ReplayProblem(const BoardState& b);
 
 // Makes a move judged legal, or a pass for x = 0, as the replay makes it:
 // placement, moveNo as MoveNum, captures, move list, change of sides, move

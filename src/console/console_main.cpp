@@ -10,6 +10,7 @@
 #include "platform/headless_platform.h"
 #include "platform/screen_html.h"
 #include "platform/text_file.h"
+#include "records/game_log.h"
 
 namespace go {
 
@@ -36,6 +37,19 @@ int RunCycle(Game& g, std::string& fatal) {
 
 } // namespace
 
+bool LockPlayFolder(FolderLock& lock) {
+    if (!lock.Take(ResolvePath(GameLogName))) {
+        std::fprintf(stderr,
+                     "gogame: another gogame is playing in the folder %s (it holds %s); only one "
+                     "program at a time can play in a folder\n",
+                     EscapeControl(CurrentFolder()).c_str(), GameLogName);
+        return false;
+    }
+    RemoveStaleRewrites("", ".GAM");
+    RemoveStaleRewrites(ResolvePath("gam"), ".GAM");
+    return true;
+}
+
 int RunConsole(Platform& plat, ConsoleEnd& end) {
     auto g = std::make_unique<Game>(plat);
     const int code = RunCycle(*g, end.Fatal);
@@ -52,6 +66,8 @@ int RunHeadlessConsole(const CommandLine& cl) {
                      EscapeControl(std::string("key script: ") + e.what()).c_str());
         return 2;
     }
+    FolderLock lock;
+    if (!LockPlayFolder(lock)) return 1;
     HeadlessPlatform plat(std::move(tokens), cl.Headless);
     ConsoleEnd end;
     const int code = RunConsole(plat, end);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/command_line.h"
+#include "platform/folder_lock.h"
 #include "platform/platform.h"
 
 namespace go {
@@ -17,6 +18,10 @@ struct ConsoleEnd {
     std::vector<std::string> Errors;
     std::string Fatal;
 };
+// Takes the lock of the play folder for the program's life and removes the
+// new files that rewrites of killed programs left there; false, with the
+// user told, when another program plays in this folder.
+bool LockPlayFolder(FolderLock& lock);
 // Runs the main cycle on the platform until the program ends.
 int RunConsole(Platform& plat, ConsoleEnd& end);
 // Runs the console headless with the key script of the command line, then

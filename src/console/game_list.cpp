@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "display/board_draw.h"
 #include "display/game.h"
 #include "display/keys.h"
 #include "platform/text_file.h"
+#include "records/file_report.h"
 #include "records/record_text.h"
 
 namespace go {
@@ -57,9 +59,17 @@ static int ReadGameList(TextFile& f, std::vector<std::string>& list) {
 // Opens the list of the game directory, "GAME.LST" beside its games, when
 // there is one (so that a folder of games brings its own list), else the
 // list in the current directory.
-static bool OpenGameList(Game& g, TextFile& f) {
-    if (!g.sh.GameDir.empty() && f.Reset(g.plat.FilePath(g.sh.GameDir + GameListName))) return true;
-    return f.Reset(g.plat.FilePath(GameListName));
+// A list that is there but cannot be read (a device, a file too large) is
+// named with the reason in why.
+static bool OpenGameList(Game& g, TextFile& f, std::string& why) {
+    std::vector<std::string> names{GameListName};
+    if (!g.sh.GameDir.empty()) names.insert(names.begin(), g.sh.GameDir + GameListName);
+    for (const std::string& name : names) {
+        const std::string path = g.plat.FilePath(name);
+        if (f.Reset(path, MaxGameListBytes)) return true;
+        if (why.empty() && !FileIsMissing(f.Error())) why = path + ": " + f.Error();
+    }
+    return false;
 }
 
 // Writes the menu lines of the file selection.
@@ -110,10 +120,12 @@ void SelectGameFile(Game& g, std::string& name) {
     int n = 0;
     {
         TextFile f;
-        if (!OpenGameList(g, f)) {
+        std::string why;
+        if (!OpenGameList(g, f, why)) {
             s.WriteLn("Cant find list of available games.  ");
             s.WriteLn(" Run TABULOR to make a new list.    ");
             g.plat.Delay(2000);
+            if (!why.empty()) ReportFileError(g, "Cannot read " + why);
             name = " ";
             return;
         }

@@ -12,6 +12,9 @@ constexpr const char* GameListName = "GAME.LST";
 // The list holds as many entries as its file has lines, up to this bound on
 // what the menu's integers count.
 constexpr size_t MaxListedGames = 1000000;
+// The most the list file may hold: a million names with their line ends and
+// more.
+constexpr long MaxGameListBytes = 16L << 20;
 
 // Runs the menu over the list of the game directory (GameDir + "GAME.LST")
 // or, when it has none, the list in the current directory; name is an entry

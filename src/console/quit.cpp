@@ -70,7 +70,7 @@ static std::vector<StoredStone> StonesPlayed(const Game& g) {
 static std::vector<StoredStone> StonesStored(const std::string& path) {
     std::vector<StoredStone> stones;
     TextFile f;
-    if (!f.Reset(path)) return stones;
+    if (!f.Reset(path, MaxRecordBytes)) return stones;
     HeaderArray header{};
     ScanGameHeader(f, header);
     for (;;) {

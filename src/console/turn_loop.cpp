@@ -48,6 +48,16 @@ void CheckBoardSound(const Game& g, const char* after) {
 #endif
 }
 
+// Stops the program with a fatal error when the position after a take-back
+// is unsound or is not the one the move list leads to (builds without NDEBUG).
+static void CheckTakeBack(const Game& g) {
+    CheckBoardSound(g, "a take-back");
+#ifndef NDEBUG
+    std::string problem = ReplayProblem(g.b);
+    if (!problem.empty()) throw FatalError("after a take-back " + problem);
+#endif
+}
+
 // Draws the board again with the status panel and the players lines.
 void RedrawBoard(Game& g) {
     DrawBoard(g);
@@ -197,7 +207,7 @@ void TakeBack(Game& g) {
         b.SideToMove = White;
         if (b.BlackMoveNo >= 1) b.WhiteMoveNo = static_cast<int16_t>(b.BlackMoveNo - 1);
     }
-    CheckBoardSound(g, "a take-back");
+    CheckTakeBack(g);
     // The save file is written again without the move taken back, so that it
     // replays the game on the board.
     if (sh.Saving) sh.Saving = RewriteSaveFile(g);

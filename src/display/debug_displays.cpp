@@ -4,6 +4,7 @@
 #include "display/debug_displays.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <utility>
 
@@ -34,10 +35,10 @@ static void FileMessage(Game& g, const std::string& text) {
     Wait(g, g.LastKey);
 }
 
-// Lists the newest entries of the capture ring (at most 11) and pauses.
+// Lists the newest entries of the capture store (at most 11) and pauses.
 void ShowCaptures(Game& g) {
     const BoardState& b = g.b;
-    int last = std::min<int>(b.CapCount, CaptureRingSize);
+    const int last = std::min<int>(b.CapCount, static_cast<int>(b.Captures.size()) - 1);
     if (last <= 0) return;
     TextScreen& s = g.scr();
     // The heading and up to 11 entries take rows 2..13.
@@ -230,7 +231,9 @@ void SeeLog(Game& g) {
     s.ClrScr();
     if (g.files.GameLog.IsOpen()) g.files.GameLog.Flush();
     TextFile log;
-    if (!log.Reset(g.plat.FilePath(GameLogName))) {
+    // The log may grow beyond any limit of the other files; it is read a
+    // page at a time.
+    if (!log.Reset(g.plat.FilePath(GameLogName), LONG_MAX)) {
         FileMessage(g, std::string("Cannot find file ") + GameLogName);
         s.ClrScr();
         return;
@@ -278,6 +281,7 @@ void ReadBanmap(Game& g) {
             int v = units(x, y);
             g.b.BanMap(x, y) = v < 1 ? Empty : (v % 2 != 0 ? Black : White);
         }
+    g.b.LoadedPosition = true;
 }
 
 } // namespace go

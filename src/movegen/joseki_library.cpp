@@ -22,14 +22,18 @@ static void DecodeJosekiLine(const std::string& line, JosekiMove& m) {
 }
 
 // Reads the library file at path into the library, replacing any library
-// read before; false, with the library empty, when the file cannot be opened.
-bool ReadJosekiLibrary(Engine& g, const std::string& path) {
+// read before; false, with the library empty and the reason in why, when
+// the file cannot be opened.
+bool ReadJosekiLibrary(Engine& g, const std::string& path, std::string* why) {
     JosekiLibrary& lib = g.mv.Joseki;
     lib.JosekiLines.assign(1, std::string());
     lib.Decoded.assign(1, JosekiMove{});
     lib.JosekiCount = 0;
     TextFile f;
-    if (!f.Reset(path)) return false;
+    if (!f.Reset(path, MaxJosekiFileBytes)) {
+        if (why) *why = f.Error();
+        return false;
+    }
     while (!f.Eof()) {
         std::string line = f.ReadLine(JosekiLineLength);
         const size_t end = line.find(EndOfText);

@@ -18,8 +18,10 @@ constexpr const char* JosekiFileName = "JOSEKI.JOS";
 constexpr size_t JosekiLineLength = 255;
 
 // Reads the library file at path into g.mv.Joseki; lines past
-// MaxJosekiLines are not stored.  False when the file cannot be opened.
-bool ReadJosekiLibrary(Engine& g, const std::string& path);
+// MaxJosekiLines are not stored.  False when the file cannot be opened (or
+// is no regular file, or larger than MaxJosekiFileBytes), with the reason in
+// why when it is given.
+bool ReadJosekiLibrary(Engine& g, const std::string& path, std::string* why = nullptr);
 // Decodes stored line n; x = 0 is the end signal (past the library, a line
 // whose column letter is "X" or "x", or a line that cannot be read as a move:
 // shorter than 8 characters, or a move number or row not made of digits).

@@ -25,12 +25,14 @@ struct PositionSnapshot {
     int16_t BlackMoveNo = 0;
     int16_t CapByBlack = 0;
     int16_t CapByWhite = 0;
-    int16_t CapCount = 0;
-    std::array<CaptureRec, CaptureRingSize + 1> Captures{};
+    int CapCount = 0;
+    CaptureStore Captures = CaptureStore(1);
 };
 
 // The joseki library in memory: line i of JOSEKI.JOS at JosekiLines[i].
 constexpr int MaxJosekiLines = 2000;
+// The most JOSEKI.JOS may hold; reading stops after MaxJosekiLines lines.
+constexpr long MaxJosekiFileBytes = 16L << 20;
 // One library line decoded as a move line, kept beside the text so that the
 // matcher need not decode a line again at every look.
 struct JosekiMove {

@@ -23,10 +23,21 @@ void InstallSignalHandlers() {
     sigaction(SIGINT, &sa, nullptr);
 }
 
+void IgnoreFileSizeSignal() {
+    struct sigaction sa {};
+    sa.sa_handler = SIG_IGN;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGXFSZ, &sa, nullptr);
+}
+
 int TakePendingSignal() {
     int s = pendingSignal;
     pendingSignal = 0;
     return s;
+}
+
+bool SignalPending() {
+    return pendingSignal != 0;
 }
 
 void NoteSignal(int signo) {

@@ -1,8 +1,10 @@
 // Text files over the C library's streams.
 #include "platform/text_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio_ext.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +12,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/signals.h"
+
 namespace go {
+
+// A read looks for a termination signal every this many bytes.
+constexpr long SignalCheckBytes = 1L << 16;
 
 // Tells whether path names an existing folder.
 static bool IsFolder(const std::string& path) {
@@ -22,6 +29,7 @@ bool TextFile::Open(const std::string& p, const char* mode) {
     path_ = p;
     failed_ = false;
     flushedSize_ = 0;
+    readMax_ = readLimit_ = -1;
     if (IsFolder(p)) {
         error_ = std::strerror(EISDIR);
         return false;
@@ -42,9 +50,55 @@ bool TextFile::Rewrite(const std::string& path, bool crlf) {
     return Open(path, "wb");
 }
 
-bool TextFile::Reset(const std::string& path) {
+bool TextFile::Reset(const std::string& path, long maxBytes) {
     Close();
-    return Open(path, "rb");
+    path_ = path;
+    failed_ = false;
+    flushedSize_ = 0;
+    // A device or a pipe may never end, and a pipe would wait for a writer:
+    // only a regular file is read, and it is looked at before it is read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error_ = std::strerror(errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error_ = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+        return false;
+    }
+    (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    f_ = ::fdopen(fd, "rb");
+    if (!f_) {
+        error_ = std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    error_.clear();
+    if (st.st_size > maxBytes) {
+        Close();
+        error_ = "larger than " + std::to_string(maxBytes) + " bytes, more than this file may hold";
+        return false;
+    }
+    readMax_ = readLimit_ = maxBytes;
+    return true;
+}
+
+int TextFile::Get() {
+    if (readLimit_ == 0) return EOF;
+    // A termination signal ends a long read at once; the program acts on it
+    // at its next key read or pause.
+    if (readLimit_ > 0 && readLimit_ % SignalCheckBytes == 0 && SignalPending()) return EOF;
+    const int c = std::fgetc(f_);
+    if (c != EOF && readLimit_ > 0) --readLimit_;
+    return c;
+}
+
+void TextFile::Unget(int c) {
+    if (c == EOF) return;
+    std::ungetc(c, f_);
+    if (readLimit_ >= 0) ++readLimit_;
 }
 
 bool TextFile::Append(const std::string& path, bool crlf) {
@@ -72,6 +126,8 @@ bool TextFile::RewriteAtomic(const std::string& path, bool crlf) {
         error_ = std::strerror(errno);
         return false;
     }
+    // The lock tells a program cleaning the folder that the new file is in use.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
     // The new file gets the old one's permissions, or those of a new file.
     struct stat st;
     mode_t mode;
@@ -147,9 +203,9 @@ void TextFile::Fail(int err) {
 
 bool TextFile::Eof() {
     if (!f_) return true;
-    int c = std::fgetc(f_);
+    int c = Get();
     if (c == EOF) return true;
-    std::ungetc(c, f_);
+    Unget(c);
     return false;
 }
 
@@ -157,10 +213,10 @@ std::string TextFile::ReadLine(size_t maxLen) {
     std::string s;
     if (!f_) return s;
     int c;
-    while ((c = std::fgetc(f_)) != EOF && c != '\n') {
+    while ((c = Get()) != EOF && c != '\n') {
         if (c == '\r') {
-            int next = std::fgetc(f_);
-            if (next != '\n' && next != EOF) std::ungetc(next, f_);
+            int next = Get();
+            if (next != '\n' && next != EOF) Unget(next);
             break;
         }
         if (s.size() < maxLen) s.push_back(static_cast<char>(c));
@@ -178,7 +234,7 @@ void TextFile::SkipBlankLines() {
         if (start < 0) return;
         int c;
         bool blank = true, any = false;
-        while ((c = std::fgetc(f_)) != EOF && c != '\n' && c != '\r') {
+        while ((c = Get()) != EOF && c != '\n' && c != '\r') {
             any = true;
             if (c != ' ' && c != '\t') {
                 blank = false;
@@ -186,54 +242,56 @@ void TextFile::SkipBlankLines() {
             }
         }
         if (!blank || (c == EOF && !any)) {
-            std::fseek(f_, start, SEEK_SET);
+            Seek(start);
             return;
         }
         if (c == EOF) return;
         if (c == '\r') {
-            int next = std::fgetc(f_);
-            if (next != '\n' && next != EOF) std::ungetc(next, f_);
+            int next = Get();
+            if (next != '\n' && next != EOF) Unget(next);
         }
     }
 }
 
 int TextFile::ReadChar() {
-    return f_ ? std::fgetc(f_) : -1;
+    return f_ ? Get() : -1;
 }
 
 int TextFile::PeekChar() {
     if (!f_) return -1;
-    int c = std::fgetc(f_);
-    if (c != EOF) std::ungetc(c, f_);
+    int c = Get();
+    if (c != EOF) Unget(c);
     return c == EOF ? -1 : c;
 }
 
 bool TextFile::ReadInt(long& v) {
     if (!f_) return false;
     int c;
-    do c = std::fgetc(f_);
+    do c = Get();
     while (c != EOF && std::isspace(c));
     bool neg = false;
     if (c == '-' || c == '+') {
         neg = c == '-';
-        c = std::fgetc(f_);
+        c = Get();
     }
     if (c == EOF || !std::isdigit(c)) {
-        if (c != EOF) std::ungetc(c, f_);
+        if (c != EOF) Unget(c);
         return false;
     }
     long n = 0;
     while (c != EOF && std::isdigit(c)) {
         if (n < 100000000) n = n * 10 + (c - '0');
-        c = std::fgetc(f_);
+        c = Get();
     }
-    if (c != EOF) std::ungetc(c, f_);
+    if (c != EOF) Unget(c);
     v = neg ? -n : n;
     return true;
 }
 
 void TextFile::Rewind() {
-    if (f_) std::rewind(f_);
+    if (!f_) return;
+    std::rewind(f_);
+    readLimit_ = readMax_;
 }
 
 long TextFile::Tell() {
@@ -241,7 +299,8 @@ long TextFile::Tell() {
 }
 
 void TextFile::Seek(long at) {
-    if (f_ && at >= 0) std::fseek(f_, at, SEEK_SET);
+    if (!f_ || at < 0 || std::fseek(f_, at, SEEK_SET) != 0) return;
+    if (readMax_ >= 0) readLimit_ = at < readMax_ ? readMax_ - at : 0;
 }
 
 bool TextFile::Write(const std::string& s) {
@@ -267,6 +326,46 @@ bool TextFile::Flush() {
     long at = std::ftell(f_);
     if (at >= 0) flushedSize_ = at;
     return true;
+}
+
+// Tells whether name is that of the new file of a rewrite: "." + the name of
+// a file ending in extension + "." + the six letters or digits of mkstemp.
+static bool IsRewriteName(const std::string& name, const std::string& extension) {
+    constexpr size_t Unique = 6;
+    if (name.size() < 1 + extension.size() + 1 + Unique || name[0] != '.') return false;
+    const size_t dot = name.size() - Unique - 1;
+    if (name[dot] != '.') return false;
+    for (size_t i = dot + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    const size_t ext = dot - extension.size();
+    if (ext < 2) return false;
+    for (size_t i = 0; i < extension.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(name[ext + i])) !=
+            std::tolower(static_cast<unsigned char>(extension[i])))
+            return false;
+    return true;
+}
+
+int RemoveStaleRewrites(const std::string& folder, const std::string& extension) {
+    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!d) return 0;
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    int removed = 0;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (!IsRewriteName(name, extension)) continue;
+        const std::string path = prefix + name;
+        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st;
+        // Only a regular file that no rewrite holds locked is left over.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::closedir(d);
+    return removed;
 }
 
 std::string EscapeControl(const std::string& text) {

@@ -11,6 +11,10 @@
 
 namespace go {
 
+// The most a text file opened for reading may hold unless its reader asks
+// for less: more than any file of the program's formats.
+constexpr long MaxTextFileBytes = 4L << 20;
+
 class TextFile {
   public:
     TextFile() = default;
@@ -21,7 +25,10 @@ class TextFile {
     // Each open returns false (and leaves the file closed) on failure; the
     // system's reason is then in Error().  A folder is never opened as a file.
     bool Rewrite(const std::string& path, bool crlf = false);
-    bool Reset(const std::string& path);
+    // Opens a regular file of at most maxBytes for reading; anything else (a
+    // device, a pipe, a file larger than that) is refused with the reason.
+    // Reading stops at maxBytes also when the file grows while it is read.
+    bool Reset(const std::string& path, long maxBytes = MaxTextFileBytes);
     bool Append(const std::string& path, bool crlf = false);
     // Starts a whole-file rewrite that replaces path only when it is
     // complete: the text goes to a new file in the same folder, and Commit
@@ -68,6 +75,9 @@ class TextFile {
   private:
     bool Open(const std::string& p, const char* mode);
     void Fail(int err);
+    // Reads one byte within the reading limit; EOF at the end or the limit.
+    int Get();
+    void Unget(int c);
     std::FILE* f_ = nullptr;
     std::string path_;
     std::string tempPath_; // the new file of a rewrite not yet committed
@@ -75,7 +85,15 @@ class TextFile {
     bool crlf_ = false;
     bool failed_ = false;
     long flushedSize_ = 0;
+    long readMax_ = -1;   // the bytes a reader may read; -1 for no limit
+    long readLimit_ = -1; // the bytes that may still be read
 };
+
+// Removes from folder the new files of whole-file rewrites of files whose
+// names end in extension (any letter case) that a program left behind when it
+// ended before its commit; a file that a running rewrite still holds stays.
+// Returns the number of files removed.
+int RemoveStaleRewrites(const std::string& folder, const std::string& extension);
 
 // Returns text with every control byte (and DEL) written as \xNN, so that a
 // message quoting a bad file or argument never sends raw control bytes to a

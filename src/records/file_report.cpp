@@ -1,6 +1,9 @@
 // File errors on the screen and kept for the end of the program.
 #include "records/file_report.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/text_file.h"
 #include "records/session.h"
 
@@ -8,6 +11,14 @@ namespace go {
 
 void KeepFileError(Session& g, const std::string& message) {
     if (g.files.Errors.size() < KeptFileErrors) g.files.Errors.push_back(EscapeControl(message));
+}
+
+bool FileIsMissing(const std::string& why) {
+    return why.empty() || why == std::strerror(ENOENT);
+}
+
+void ReportUnreadableFile(Session& g, const std::string& path, const std::string& why) {
+    if (!FileIsMissing(why)) ReportFileError(g, "Cannot read " + path + ": " + why);
 }
 
 void ReportFileError(Session& g, const std::string& message) {

@@ -20,5 +20,11 @@ constexpr size_t KeptFileErrors = 20;
 void ReportFileError(Session& g, const std::string& message);
 // Keeps a message for the end of the program without showing it.
 void KeepFileError(Session& g, const std::string& message);
+// Tells whether the reason an open failed with is that the file is missing.
+bool FileIsMissing(const std::string& why);
+// Tells the user on the bottom line why a file that is there could not be
+// read (a device or a pipe, a file too large); nothing for a missing file,
+// which each reader reports in its own words.
+void ReportUnreadableFile(Session& g, const std::string& path, const std::string& why);
 
 } // namespace go

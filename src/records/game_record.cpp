@@ -31,7 +31,7 @@ RecordLine MakeRecordLine(int moveNo, Colour side, int x, int y, const std::stri
 bool ReadGameRecord(const std::string& path, GameRecord& r, std::string& reason) {
     r = GameRecord{};
     TextFile f;
-    if (!f.Reset(path)) {
+    if (!f.Reset(path, MaxRecordBytes)) {
         reason = "it cannot be opened" + (f.Error().empty() ? "" : ": " + f.Error());
         return false;
     }

@@ -2,6 +2,7 @@
 #include "records/help_file.h"
 
 #include "platform/text_file.h"
+#include "records/file_report.h"
 #include "records/session.h"
 
 namespace go {
@@ -11,9 +12,11 @@ void ShowHelpSection(Session& g, const std::string& name) {
     g.plat.Delay(2000);
     bool showing = false;
     TextFile f;
-    if (!f.Reset(g.plat.DataFilePath(MessageFileName))) {
+    const std::string path = g.plat.DataFilePath(MessageFileName);
+    if (!f.Reset(path, MaxHelpFileBytes)) {
         s.WriteLn("Cant find message file.  ");
         g.plat.Delay(2000);
+        ReportUnreadableFile(g, path, f.Error());
         return;
     }
     while (!f.Eof()) {

@@ -9,6 +9,8 @@ namespace go {
 struct Session;
 
 constexpr const char* MessageFileName = "MESSAGE.TXT";
+// The most the help file may hold: far more than any help text.
+constexpr long MaxHelpFileBytes = 1L << 20;
 
 void ShowHelpSection(Session& g, const std::string& name);
 

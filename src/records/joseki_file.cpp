@@ -5,6 +5,7 @@
 #include <string>
 
 #include "movegen/joseki_library.h"
+#include "records/file_report.h"
 #include "records/session.h"
 
 namespace go {
@@ -19,12 +20,15 @@ void LoadJoseki(Session& g) {
     TextScreen& s = g.scr();
     s.GotoXY(1, 1);
     s.WriteLn("Loading Joseki file");
-    if (ReadJosekiLibrary(g, g.plat.DataFilePath(JosekiFileName))) return;
+    const std::string path = g.plat.DataFilePath(JosekiFileName);
+    std::string why;
+    if (ReadJosekiLibrary(g, path, &why)) return;
     s.GotoXY(MissingMessageX, MissingMessageY);
     s.Write("Can not find JOSEKI file");
     g.plat.Delay(MissingMessageMs);
     s.GotoXY(MissingMessageX, MissingMessageY);
     s.Write(std::string(24, ' '));
+    ReportUnreadableFile(g, path, why);
 }
 
 } // namespace go

@@ -111,10 +111,15 @@ bool OpenGameFile(Session& g, const std::string& name) {
     // Try the file first, so that a name that cannot be opened leaves a game
     // file being replayed open as it was.
     TextFile probe;
-    bool found = probe.Reset(resolved);
+    bool found = probe.Reset(resolved, MaxRecordBytes);
     probe.Close();
-    if (!found || !g.files.GameFile.Reset(resolved)) {
-        s.WriteLn("Cannot find file " + path);
+    if (!found || !g.files.GameFile.Reset(resolved, MaxRecordBytes)) {
+        // A file that is there but cannot be read as a record says why.
+        const std::string why = probe.Error();
+        const bool missing = FileIsMissing(why);
+        const std::string message = "Cannot find file " + path + (missing ? "" : ": " + why);
+        s.WriteLn(EscapeControl(message).substr(0, ScreenCols - 1));
+        if (!missing) KeepFileError(g, message);
         g.plat.Delay(FileMessageMs);
         return false;
     }
@@ -241,7 +246,7 @@ bool ReadRecordHeader(TextFile& f, HeaderArray& header) {
 
 bool CheckGameRecord(const std::string& path, std::string& error) {
     TextFile f;
-    if (!f.Reset(path)) {
+    if (!f.Reset(path, MaxRecordBytes)) {
         error = "cannot open " + path + ": " + f.Error();
         return false;
     }

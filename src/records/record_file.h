@@ -43,6 +43,9 @@ std::string HeaderSafe(std::string value);
 
 // Move numbers are stored in three digits: the number modulo this.
 constexpr int StoredMoveNumbers = 1000;
+// The most a game record file may hold: some 50,000 move lines of 80
+// characters, more than the longest game the move numbers can count.
+constexpr long MaxRecordBytes = 4L << 20;
 
 // Header values read back keep at most this many characters.
 constexpr size_t HeaderValueReadLength = 79;

@@ -48,8 +48,9 @@ void ResetState(Session& g) {
         }
     an.BlackLinkCount = an.WhiteLinkCount = 0;
     an.BlackUnitCount = an.WhiteUnitCount = 0;
-    for (int i = 1; i <= CaptureRingSize; ++i) b.Captures[i] = CaptureRec{0, NoPoint};
+    b.Captures.assign(1, CaptureRec{});
     b.CapCount = 0;
+    b.LoadedPosition = false;
     sh.WhiteTime = TimeRec{};
     sh.BlackTime = TimeRec{};
     for (LineRec& l : an.SectorLines) l = LineRec{};

@@ -101,6 +101,9 @@ play_two_moves() {
         coloured="$again"
     done
     tmux -L "$sock" kill-server 2>/dev/null
+    # The hang-up ends the program once it has closed its files; the next
+    # program may play in this folder only after that.
+    flock -w 10 "$work/GameLog.log" true || fail "the program did not end after the hang-up"
 }
 
 # terminal                              arguments            brown          white  black
