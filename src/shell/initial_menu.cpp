@@ -217,6 +217,14 @@ static bool MayStoreIn(Game& g, const std::string& path) {
     return false;
 }
 
+// Returns a typed file name without the blanks and tabs before and after it,
+// which would otherwise become part of the file's name.
+static std::string TypedFileName(const std::string& line) {
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
 // Names the save file, writes its header and starts storing the moves.
 void PrepareSaving(Game& g) {
     TextScreen& s = g.scr();
@@ -229,13 +237,14 @@ void PrepareSaving(Game& g) {
     s.Write("File name to be used ? ");
     sh.FileName = sh.GameDir + TempGameName;
     sh.InputLine = g.plat.ReadLine(TypedLineLength);
-    if (!ValueEmpty(sh.InputLine)) sh.FileName = sh.GameDir + sh.InputLine + ".GAM";
+    const std::string typed = TypedFileName(sh.InputLine);
+    if (!typed.empty()) sh.FileName = sh.GameDir + typed + ".GAM";
     s.WriteLn("Output file name will be: " + sh.FileName);
     // The notes and questions stand below the menu lines, which the menu
     // draws again when it comes back.
     const int messageLine = s.WhereY();
     s.GotoXY(1, NotesLine);
-    if (!ValueEmpty(sh.InputLine) && sh.InputLine.size() > ListedNameLength)
+    if (typed.size() > ListedNameLength)
         s.WriteLn("The game list offers names of at most 8 characters: not this one.");
     if (!MayStoreIn(g, g.plat.FilePath(sh.FileName))) {
         g.plat.Delay(StorePauseMs);
@@ -248,9 +257,14 @@ void PrepareSaving(Game& g) {
     if (RewriteSaveFile(g)) {
         sh.Saving = true;
     } else if (wasSaving) {
-        // A name that cannot be created leaves the game stored where it was.
+        // A name that cannot be created leaves the game stored where it was,
+        // and the user is told which file that is.
         g.files.SavePath = oldPath;
         sh.Saving = g.files.SaveFile.Append(g.plat.FilePath(oldPath), true);
+        const std::string note =
+            sh.Saving ? "The game is still being saved into " + oldPath + "."
+                      : "Saving has stopped: " + oldPath + " cannot be opened again.";
+        s.WriteLn(EscapeControl(note).substr(0, ScreenCols - 1));
     }
     g.plat.Delay(StorePauseMs);
 }
@@ -261,7 +275,7 @@ void NewGameDirectory(Game& g) {
     ClearRegion(g, 1, 8, 79, 20);
     s.WriteLn("Present game directory:  " + g.sh.GameDir);
     s.Write("New directory ?  ");
-    g.sh.GameDir = g.plat.ReadLine(TypedLineLength);
+    g.sh.GameDir = TypedFileName(g.plat.ReadLine(TypedLineLength));
     ClearRegion(g, 1, 8, 79, 20);
 }
 
