@@ -202,6 +202,52 @@ TEST(NothingLost, HistoryIsWrittenWhenTheGameWentOnDifferently) {
               RecordHeader("Wu", "Bo") + "N  1BD 4\r\nN  2WK10\r\n)\r\n");
 }
 
+struct NewGameCase {
+    const char* name;
+    std::string keys;
+    std::string history;
+};
+
+void PrintTo(const NewGameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct NewGameOverTheLast : ::testing::TestWithParam<NewGameCase> {};
+
+// A new game that repeats the start of the last one, or has its own game data
+// and no moves, is a game of its own: the history is written for it, so that
+// "2- Continue last game" replays it with its own header.
+TEST_P(NewGameOverTheLast, IsWrittenToTheHistory) {
+    const NewGameCase& c = GetParam();
+    std::string dir = GameDir(std::string("NewOverLast") + c.name);
+    WriteFile(dir + "/gam/TEMPHIST.GAM", RecordHeader("Wan", "Bai", "The last game") +
+                                             "N  1BD 4\r\nN  2WQ16\r\nN  3BC 3\r\n)\r\n");
+    RunResult r = RunHeadless(dir, {"--keys", c.keys});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"), c.history);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NewGameOverTheLast,
+    ::testing::Values(NewGameCase{"OtherPlayers",
+                                  "077Wu<Enter>87Bo<Enter>1"
+                                  "7D4<Enter>7Q16<Enter>00",
+                                  RecordHeader("Wu", "Bo") + "N  1BD 4\r\nN  2WQ16\r\n)\r\n"},
+                      NewGameCase{"OtherEvent",
+                                  "077Wan<Enter>87Bai<Enter>2Club night<Enter>--<Enter>1"
+                                  "7D4<Enter>00",
+                                  RecordHeader("Wan", "Bai", "Club night") + "N  1BD 4\r\n)\r\n"},
+                      NewGameCase{"GameDataWithoutMoves", "02The next game<Enter>--<Enter>0",
+                                  RecordHeader("Machine", "Machine", "The next game") + ")\r\n"},
+                      NewGameCase{"ReplayedThenRenamed",
+                                  "0821"
+                                  "1"
+                                  "0"
+                                  "77Wu<Enter>0",
+                                  RecordHeader("Wu", "Bai", "The last game") +
+                                      "N  1BD 4\r\n)\r\n"}),
+    [](const ::testing::TestParamInfo<NewGameCase>& info) { return std::string(info.param.name); });
+
 // Item 10: a stored game that repeats a move number; taking back its last
 // move puts back no stone captured by the earlier move of that number.
 TEST(NothingLost, RepeatedStoredNumbersDoNotMixUpTheCaptures) {

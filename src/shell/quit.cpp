@@ -88,12 +88,45 @@ static std::vector<StoredStone> StonesStored(const std::string& path) {
     return stones;
 }
 
-// Tells whether the history file already holds this game: nothing was
-// played, or only the beginning of the stored game (a replay of the last game
-// that was left before its end).
+// Returns a header value as the header reader reads it back from a file.
+static std::string ValueAsStored(const std::string& value) {
+    std::string v;
+    for (char c : HeaderSafe(value))
+        if (c != '\r' && c != '\n') v.push_back(c);
+    return v.substr(0, std::min(v.size(), HeaderValueReadLength));
+}
+
+// Tells whether the header is the one every start-up gives: both players
+// "Machine", every other value empty.
+static bool StartUpHeader(const Game& g) {
+    for (int i = 1; i <= HeaderFieldCount; ++i) {
+        const HeaderField& h = g.sh.GameHeader[i];
+        const bool player = h.Key == 'W' || h.Key == 'B';
+        if (h.Value != (player ? "Machine" : "")) return false;
+    }
+    return true;
+}
+
+// Tells whether the stored game file has the header of the game, value for
+// value as it reads back.
+static bool HeaderStored(const Game& g, const std::string& path) {
+    TextFile f;
+    if (!f.Reset(path)) return false;
+    HeaderArray header{};
+    ScanGameHeader(f, header);
+    for (int i = 1; i <= HeaderFieldCount; ++i)
+        if (header[i].Value != ValueAsStored(g.sh.GameHeader[i].Value)) return false;
+    return true;
+}
+
+// Tells whether the history file already holds this game: a game with
+// nothing in it (no stone, the header of a start-up), or the replayed
+// beginning of the stored game itself (the same header, and its first
+// stones).  A game that differs in a header value is a game of its own.
 static bool HistoryHoldsGame(Game& g, const std::string& path) {
     const std::vector<StoredStone> played = StonesPlayed(g);
-    if (played.empty()) return true;
+    if (played.empty() && StartUpHeader(g)) return true;
+    if (!HeaderStored(g, path)) return false;
     const std::vector<StoredStone> stored = StonesStored(path);
     return played.size() <= stored.size() &&
            std::equal(played.begin(), played.end(), stored.begin());
