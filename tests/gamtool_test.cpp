@@ -135,5 +135,29 @@ TEST(Gamtool, ImportAndExportFromTheCommandLine) {
     }
 }
 
+// A game file or an SGF file that is a symbolic link keeps its link when
+// import or export replaces it: the file it points to gets the new text.
+TEST(Gamtool, ReplacingALinkedFileWritesItsTarget) {
+    namespace fs = std::filesystem;
+    std::string dir = FreshDir("GamtoolLinks");
+    const std::string sgf = std::string(GOGAME_SOURCE_DIR) + "/tests/sgf/passes.sgf";
+    ToolResult plain = RunGamtool(dir, "import '" + sgf + "' -o '" + dir + "/plain'");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    fs::create_directories(dir + "/games");
+    fs::create_directories(dir + "/keep");
+    WriteFile(dir + "/keep/P.GAM", "an older game\r\n");
+    WriteFile(dir + "/keep/P.sgf", "an older export\n");
+    fs::create_symlink("../keep/P.GAM", dir + "/games/PASSES.GAM");
+    fs::create_symlink(dir + "/keep/P.sgf", dir + "/out.sgf");
+    ToolResult r = RunGamtool(dir, "import --force '" + sgf + "' -o '" + dir + "/games'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(dir + "/games/PASSES.GAM"));
+    EXPECT_EQ(ReadFile(dir + "/keep/P.GAM"), ReadFile(dir + "/plain/PASSES.GAM"));
+    r = RunGamtool(dir, "export --force '" + dir + "/games/PASSES.GAM' -o '" + dir + "/out.sgf'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(dir + "/out.sgf"));
+    EXPECT_NE(ReadFile(dir + "/keep/P.sgf").find(";B[pd];W[];B[];W[dd]"), std::string::npos);
+}
+
 } // namespace
 } // namespace go::test

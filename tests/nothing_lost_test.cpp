@@ -248,6 +248,40 @@ INSTANTIATE_TEST_SUITE_P(
                                       "N  1BD 4\r\n)\r\n"}),
     [](const ::testing::TestParamInfo<NewGameCase>& info) { return std::string(info.param.name); });
 
+// Returns the names of the hidden files of a folder: the new files of
+// rewrites, which must never stay behind.
+std::vector<std::string> HiddenFiles(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string()[0] == '.') names.push_back(e.path().string());
+    return names;
+}
+
+// A save file and a history that are symbolic links (a relative one, and a
+// chain ending in an absolute one) stay links: every rewrite, the take-back's
+// included, replaces the file they point to, in that file's own folder.
+TEST(NothingLost, LinkedSaveFileAndHistoryUpdateTheirTargets) {
+    std::string dir = GameDir("Links");
+    for (const char* sub : {"/store", "/other"}) fs::create_directories(dir + sub);
+    WriteFile(dir + "/store/REAL.GAM", "an older game\r\n");
+    WriteFile(dir + "/other/HIST.GAM", RecordHeader("Wan", "Bai") + "N  1BK10\r\n)\r\n");
+    fs::create_symlink("../store/REAL.GAM", dir + "/gam/TEMP.GAM");
+    fs::create_symlink(dir + "/other/HIST.GAM", dir + "/gam/HISTLINK");
+    fs::create_symlink("HISTLINK", dir + "/gam/TEMPHIST.GAM");
+    RunResult r = RunHeadless(
+        dir, {"--keys", TwoPeople + "4<Enter>1" + "7D4<Enter>7Q16<Enter>7C3<Enter>9" + "0" + "0"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(dir + "/gam/TEMP.GAM"));
+    EXPECT_TRUE(fs::is_symlink(dir + "/gam/TEMPHIST.GAM"));
+    EXPECT_TRUE(fs::is_symlink(dir + "/gam/HISTLINK"));
+    EXPECT_EQ(ReadFile(dir + "/store/REAL.GAM"),
+              RecordHeader("Wu", "Bo") + "N  1BD 4\r\nN  2WQ16\r\n)");
+    EXPECT_EQ(ReadFile(dir + "/other/HIST.GAM"),
+              RecordHeader("Wu", "Bo") + "N  1BD 4\r\nN  2WQ16\r\n)\r\n");
+    for (const char* sub : {"/gam", "/store", "/other"})
+        EXPECT_EQ(HiddenFiles(dir + sub), std::vector<std::string>{}) << sub;
+}
+
 // Item 10: a stored game that repeats a move number; taking back its last
 // move puts back no stone captured by the earlier move of that number.
 TEST(NothingLost, RepeatedStoredNumbersDoNotMixUpTheCaptures) {
