@@ -159,5 +159,55 @@ TEST(Gamtool, ReplacingALinkedFileWritesItsTarget) {
     EXPECT_NE(ReadFile(dir + "/keep/P.sgf").find(";B[pd];W[];B[];W[dd]"), std::string::npos);
 }
 
+// Returns the nodes of an SGF text from the first move on, line ends dropped.
+std::string MoveNodes(const std::string& sgf) {
+    std::string nodes;
+    for (size_t i = sgf.find(";B["); i < sgf.size(); ++i)
+        if (sgf[i] != '\n' && sgf[i] != ')') nodes.push_back(sgf[i]);
+    return nodes;
+}
+
+// Games of more than 999 moves, stored with their numbers modulo 1000, go
+// through import and export and back unchanged; a history that leaves out
+// passes across move 1000 keeps them as passes.
+TEST(Gamtool, GamesPastMove999RoundTrip) {
+    std::string dir = FreshDir("GamtoolLong");
+    // Stones at 1, 2, 999, 1000, 1001, 1199 and 1200, passes between.
+    auto stone = [](int n) {
+        static const char* points[] = {"dp", "pp", "cc", "dd", "ee", "qq", "rr"};
+        static const int at[] = {1, 2, 999, 1000, 1001, 1199, 1200};
+        for (int k = 0; k < 7; ++k)
+            if (at[k] == n) return std::string(points[k]);
+        return std::string();
+    };
+    std::string nodes;
+    for (int n = 1; n <= 1200; ++n) nodes += std::string(n % 2 ? ";B[" : ";W[") + stone(n) + "]";
+    WriteFile(dir + "/long.sgf", "(;FF[4]GM[1]SZ[19]PB[Bo]PW[Wu]" + nodes + ")\n");
+    ToolResult r = RunGamtool(dir, "import '" + dir + "/long.sgf' -o '" + dir + "/a'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("1200 moves"), std::string::npos) << r.out;
+    const std::string gam = ReadFile(dir + "/a/LONG.GAM");
+    EXPECT_NE(gam.find("N998WX 0\r\nN999BC17\r\nN  0WD16\r\nN  1BE15\r\nN  2WX 0\r\n"),
+              std::string::npos);
+    EXPECT_NE(gam.find("N199BR 3\r\nN200WS 2\r\n)\r\n"), std::string::npos);
+
+    r = RunGamtool(dir, "export '" + dir + "/a/LONG.GAM' -o '" + dir + "/long2.sgf'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(MoveNodes(ReadFile(dir + "/long2.sgf")), nodes);
+    r = RunGamtool(dir, "import '" + dir + "/long2.sgf' -o '" + dir + "/b'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadFile(dir + "/b/LONG2.GAM"), gam);
+
+    // A history leaves the passes out: 996 before Q16, two across move 1000.
+    WriteFile(dir + "/HIST.GAM",
+              RecordHeader("Wu", "Bo") + "N  1BD 4\r\nN998WQ16\r\nN  1BC 3\r\n)\r\n");
+    r = RunGamtool(dir, "export '" + dir + "/HIST.GAM' -o '" + dir + "/hist.sgf'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string expected = ";B[dp]";
+    for (int n = 2; n <= 997; ++n) expected += n % 2 ? ";B[]" : ";W[]";
+    expected += ";W[pd];B[];W[];B[cq]";
+    EXPECT_EQ(MoveNodes(ReadFile(dir + "/hist.sgf")), expected);
+}
+
 } // namespace
 } // namespace go::test

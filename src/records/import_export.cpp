@@ -104,7 +104,7 @@ bool ImportOne(const std::string& file, const fs::path& dir, const std::string& 
     }
     GameRecord r;
     int setup = 0;
-    if (!GameRecordFromSgf(sgf, r, setup, reason)) return false;
+    GameRecordFromSgf(sgf, r, setup);
     int refused = 0;
     std::string why;
     if (!CheckRecord(r, refused, why)) {
