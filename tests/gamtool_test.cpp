@@ -9,10 +9,13 @@
 
 #include "records/game_list.h"
 #include "records/record_file.h"
+#include "records/sgf_reader.h"
 #include "test_support.h"
 
 namespace go::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct ToolResult {
     int status = -1;
@@ -32,11 +35,14 @@ struct InDir {
     char* old = nullptr;
 };
 
-// Runs gamtool, which is built beside the program, with the arguments.
-ToolResult RunGamtool(const std::string& dir, const std::string& args) {
+// Runs gamtool, which is built beside the program, with the arguments; a
+// prefix goes before the command in the shell.
+ToolResult RunGamtool(const std::string& dir, const std::string& args,
+                      const std::string& prefix = "") {
     std::string bin = (std::filesystem::path(GOGAME_BINARY).parent_path() / "gamtool").string();
     EXPECT_TRUE(std::filesystem::exists(bin)) << bin << " is not built";
-    std::string cmd = "'" + bin + "' " + args + " >'" + dir + "/.out' 2>'" + dir + "/.err'";
+    std::string cmd =
+        prefix + "'" + bin + "' " + args + " >'" + dir + "/.out' 2>'" + dir + "/.err'";
     int st = std::system(cmd.c_str());
     ToolResult r;
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
@@ -138,7 +144,6 @@ TEST(Gamtool, ImportAndExportFromTheCommandLine) {
 // A game file or an SGF file that is a symbolic link keeps its link when
 // import or export replaces it: the file it points to gets the new text.
 TEST(Gamtool, ReplacingALinkedFileWritesItsTarget) {
-    namespace fs = std::filesystem;
     std::string dir = FreshDir("GamtoolLinks");
     const std::string sgf = std::string(GOGAME_SOURCE_DIR) + "/tests/sgf/passes.sgf";
     ToolResult plain = RunGamtool(dir, "import '" + sgf + "' -o '" + dir + "/plain'");
@@ -207,6 +212,49 @@ TEST(Gamtool, GamesPastMove999RoundTrip) {
     for (int n = 2; n <= 997; ++n) expected += n % 2 ? ";B[]" : ";W[]";
     expected += ";W[pd];B[];W[];B[cq]";
     EXPECT_EQ(MoveNodes(ReadFile(dir + "/hist.sgf")), expected);
+}
+
+// Runs gamtool like RunGamtool with its address space limited to limitKb.
+ToolResult RunGamtoolInMemory(const std::string& dir, const std::string& args, long limitKb) {
+    return RunGamtool(dir, args + ")", "(ulimit -v " + std::to_string(limitKb) + "; ");
+}
+
+// A file that would need more memory than the program may take is refused
+// with a reason, and the files after it are still imported.
+TEST(Gamtool, FileBeyondTheMemoryLimitIsRefused) {
+#ifdef GOGAME_SANITIZE
+    GTEST_SKIP() << "the sanitizers reserve more address space than any limit allows";
+#endif
+    std::string dir = FreshDir("GamtoolMemory");
+    WriteFile(dir + "/tiny.sgf", "(;FF[4]GM[1]SZ[19];B[pd];W[dd])\n");
+    // Tiny properties filling the largest file read: 16 MB of text alone.
+    std::string big = "(;FF[4]GM[1]SZ[19]";
+    const size_t units = (MaxSgfFileBytes - 64) / 3;
+    big.reserve(big.size() + 3 * units + 16);
+    for (size_t i = 0; i < units; ++i) big += "A[]";
+    WriteFile(dir + "/big.sgf", big + ";B[pd])\n");
+    ToolResult whole = RunGamtool(dir, "import '" + dir + "/big.sgf' -o '" + dir + "/free'");
+    ASSERT_EQ(whole.status, 0) << whole.err; // accepted when memory allows
+
+    // The smallest limit under which a tiny game is imported, and a few MB more.
+    long limitKb = 0;
+    for (long kb = 4096; kb <= 65536 && limitKb == 0; kb += 2048) {
+        fs::remove_all(dir + "/probe");
+        if (RunGamtoolInMemory(dir, "import '" + dir + "/tiny.sgf' -o '" + dir + "/probe'", kb)
+                .status == 0)
+            limitKb = kb;
+    }
+    if (limitKb == 0) GTEST_SKIP() << "gamtool does not run under a limit of 64 MB";
+    ToolResult r = RunGamtoolInMemory(
+        dir, "import '" + dir + "/big.sgf' '" + dir + "/tiny.sgf' -o '" + dir + "/low'",
+        limitKb + 6144);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("big.sgf: refused, there is not enough memory to read it"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.out.find("tiny.sgf: imported as"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 imported, 1 refused"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(dir + "/low/BIG.GAM"));
 }
 
 } // namespace

@@ -32,9 +32,15 @@ std::string Join(const std::vector<std::string>& parts, const std::string& sep) 
     return out;
 }
 
-// Returns the value of an information property made one line, untrimmed in length.
+// The bytes of a text made one line that are kept for a header value joined
+// from it: more than a header value holds, so that the value is the same as
+// from the whole text.
+constexpr size_t JoinedTextBytes = 4 * HeaderValueReadLength;
+
+// Returns the value of an information property made one line, long enough
+// for any header value made from it.
 std::string Info(const SgfGame& sgf, const char* id) {
-    return OneLineText(sgf.InfoValue(id), std::string::npos);
+    return OneLineText(sgf.InfoValue(id), JoinedTextBytes);
 }
 
 } // namespace
@@ -57,7 +63,7 @@ void GameRecordFromSgf(const SgfGame& sgf, GameRecord& r, int& setupLines) {
         Info(sgf, "AN"),
         Info(sgf, "US"),
         Info(sgf, "GN"),
-        Join({Info(sgf, "GC"), OneLineText(sgf.SetupComment, std::string::npos)}, " ")};
+        Join({Info(sgf, "GC"), OneLineText(sgf.SetupComment, JoinedTextBytes)}, " ")};
     for (int i = 1; i <= HeaderFieldCount; ++i) r.Header[i].Value = HeaderText(values[i]);
 
     size_t setup = sgf.BlackSetup.size() + sgf.WhiteSetup.size();
