@@ -256,6 +256,7 @@ void PrepareSaving(Game& g) {
     g.files.SavePath = sh.FileName;
     if (RewriteSaveFile(g)) {
         sh.Saving = true;
+        g.files.StoppedSavePath.clear(); // a new save file holds every move
     } else if (wasSaving) {
         // A name that cannot be created leaves the game stored where it was,
         // and the user is told which file that is.

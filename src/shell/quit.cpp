@@ -159,7 +159,7 @@ void WriteHistoryFile(Game& g) {
 }
 
 // Rewrites the save file with the header and every move so far.
-bool RewriteSaveFile(Game& g) {
+bool RewriteSaveFile(Game& g, const std::string& outcome) {
     BoardState& b = g.b;
     const int16_t moveNum = b.MoveNum, blackNo = b.BlackMoveNo, whiteNo = b.WhiteMoveNo;
     const Colour side = b.SideToMove, opponent = b.Opponent;
@@ -171,7 +171,7 @@ bool RewriteSaveFile(Game& g) {
     bool ok = WriteGameHeader(g);
     if (ok) {
         WritePlayedMoves(g, true, false);
-        ok = CommitSaveFile(g);
+        ok = CommitSaveFile(g, outcome);
     }
     b.MoveNum = moveNum;
     b.BlackMoveNo = blackNo;
@@ -180,6 +180,25 @@ bool RewriteSaveFile(Game& g) {
     b.Opponent = opponent;
     b.LastMove = last;
     return ok;
+}
+
+void SaveAfterTakeBack(Game& g, int handicapBefore) {
+    FileState& files = g.files;
+    if (g.sh.Saving) {
+        const std::string stopped = "; saving stopped";
+        if (RewriteSaveFile(g, stopped)) return;
+        // A new file that could not be made at all was told without it.
+        const std::vector<std::string>& told = files.Errors;
+        if (told.empty() || told.back().size() < stopped.size() ||
+            told.back().compare(told.back().size() - stopped.size(), stopped.size(), stopped) != 0)
+            ReportFileError(g, "Saving stopped: " + g.plat.FilePath(files.SavePath));
+        // The old file still holds the moves taken back: it is cut back to
+        // the moves on the board, which a full disk allows.
+        g.sh.Saving = false;
+        files.StoppedSavePath = files.SavePath;
+        files.StoppedSaveHandicap = handicapBefore;
+    }
+    CutStoppedSaveFile(g);
 }
 
 // Closes the save file with its end mark, writes the history, closes the log.

@@ -86,6 +86,7 @@ void ResetState(Game& g) {
     g.LogOn = false;
     an.HighWater = 0;
     sh.Lead = 0; // the lead of the game before is no lead on an empty board
+    g.files.StoppedSavePath.clear();
 }
 
 void StartUp(Game& g) {

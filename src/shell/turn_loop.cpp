@@ -174,6 +174,7 @@ void TakeBack(Game& g) {
     ShellState& sh = g.sh;
     int16_t x = 0, y = 0;
     std::string c;
+    const int handicapBefore = sh.Handicap;
     if (!UnrecordMove(b, x, y, c)) return;
     sh.MoveX = x;
     sh.MoveY = y;
@@ -199,7 +200,7 @@ void TakeBack(Game& g) {
     CheckBoardSound(g, "a take-back");
     // The save file is written again without the move taken back, so that it
     // replays the game on the board.
-    if (sh.Saving) sh.Saving = RewriteSaveFile(g);
+    SaveAfterTakeBack(g, handicapBefore);
     CountLead(g);
     StatusPanel(g, sh.Lead);
 }
