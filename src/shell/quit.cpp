@@ -110,6 +110,9 @@ static bool StartUpHeader(const Game& g) {
 // Tells whether the stored game file has the header of the game, value for
 // value as it reads back.
 static bool HeaderStored(const Game& g, const std::string& path) {
+    // A device or a pipe in the history's place holds no game to keep.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
     TextFile f;
     if (!f.Reset(path)) return false;
     HeaderArray header{};
