@@ -249,12 +249,15 @@ TEST(DebugDisplays, BanmapMissingOrShortChangesNothing) {
 TEST(DebugDisplays, SeeLogPagesThroughTheLog) {
     std::string text;
     for (int i = 1; i <= 30; ++i) text += "line " + std::to_string(i) + "\n";
+    // With "m" the pages follow every second, empty ones after the end of
+    // the log, until another key is pressed (here in the fourth second).
     struct Case {
         char lastKey;
+        const char* keys;
         size_t pages;
-    } cases[] = {{'m', 2}, {'x', 1}};
+    } cases[] = {{'m', "<after:3500>x", 4}, {'x', "", 1}};
     for (const Case& c : cases) {
-        Probe p;
+        Probe p(c.keys);
         test::WriteFile(p.dir + "/GameLog.log", text);
         p.g.LastKey = c.lastKey;
         SeeLog(p.g);
@@ -262,9 +265,13 @@ TEST(DebugDisplays, SeeLogPagesThroughTheLog) {
         EXPECT_EQ(Cols(p.plat.pauses[0], 1, 1, 7), "line 1 ");
         EXPECT_EQ(Cols(p.plat.pauses[0], 22, 1, 7), "line 22");
         EXPECT_EQ(Cols(p.plat.pauses[0], 23, 1, 7), "       ");
-        if (c.pages == 2) {
+        if (c.pages == 4) {
             EXPECT_EQ(Cols(p.plat.pauses[1], 1, 1, 7), "line 23");
             EXPECT_EQ(Cols(p.plat.pauses[1], 8, 1, 7), "line 30");
+            for (size_t page : {2u, 3u})
+                for (int r = 1; r <= 22; ++r)
+                    EXPECT_EQ(Cols(p.plat.pauses[page], r, 1, 80), std::string(80, ' '))
+                        << "page " << page << " row " << r;
         }
         std::string blank;
         for (int r = 1; r <= 25; ++r) blank += std::string(80, ' ') + "\n";
@@ -274,6 +281,62 @@ TEST(DebugDisplays, SeeLogPagesThroughTheLog) {
     SeeLog(missing.g);
     ASSERT_EQ(missing.plat.pauses.size(), 1u);
     EXPECT_EQ(Cols(missing.plat.pauses[0], 1, 1, 28), "Cannot find file GameLog.log");
+}
+
+// Stones of one colour on separate points, each a unit of its own, as the
+// moves of a game of two people: Black's and White's in turn.
+std::string SeparateStones(const std::vector<std::string>& black,
+                           const std::vector<std::string>& white) {
+    std::string keys;
+    for (size_t i = 0; i < black.size(); ++i)
+        keys += "7" + black[i] + "<Enter>7" + white[i] + "<Enter>";
+    return keys;
+}
+
+// "6- See unit tables" through the program: the Black table stands below the
+// White one, or on a fresh page when it does not fit above the pause.
+TEST(DebugDisplays, UnitTablesOneBelowTheOther) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> black, white;
+        int blackRow; // where "Black units:" stands on the second dump
+    } cases[] = {
+        {"Fits", {"D4", "D10", "D16"}, {"Q4", "Q10", "Q16"}, 6},
+        {"FreshPage",
+         {"A3", "C3", "E3", "G3", "J3", "L3", "N3", "P3", "R3", "T3", "A6", "C6"},
+         {"A17", "C17", "E17", "G17", "J17", "L17", "N17", "P17", "R17", "T17", "A14", "C14"},
+         1},
+    };
+    for (const Case& c : cases) {
+        std::string dir = test::FreshDir(std::string("UnitTables") + c.name);
+        test::CopyDataFile("MESSAGE.TXT", dir);
+        test::CopyDataFile("JOSEKI.JOS", dir);
+        test::RunResult r = test::RunHeadless(
+            dir, {"--keys", "077Wu<Enter>87Bo<Enter>1" + SeparateStones(c.black, c.white) +
+                                "2" // the analysis fills the unit tables
+                                "0"
+                                "36<after:500><dump><after:1500><dump>00"});
+        ASSERT_EQ(r.status, 0) << c.name << r.err;
+        ASSERT_GE(r.screens.size(), 2u) << c.name;
+        const auto& white = r.screens[0];
+        const auto& both = r.screens[1];
+        const size_t n = c.black.size();
+        EXPECT_EQ(white[0].substr(0, 12), "White units:") << c.name;
+        EXPECT_EQ(white[1].substr(0, 17), "  Number, size, l") << c.name;
+        EXPECT_EQ(white[2 + n - 1].substr(0, 8), RightAlign(2 * static_cast<int>(n), 8)) << c.name;
+        EXPECT_EQ(white[23].substr(49, 4), "Wait") << c.name;
+        const size_t at = static_cast<size_t>(c.blackRow - 1);
+        if (c.blackRow > 1) {
+            // Nothing of the White table is lost.
+            for (size_t row = 0; row < at; ++row) EXPECT_EQ(both[row], white[row]) << c.name;
+        }
+        EXPECT_EQ(both[at].substr(0, 12), "Black units:") << c.name;
+        EXPECT_EQ(both[at + 1].substr(0, 17), "  Number, size, l") << c.name;
+        EXPECT_EQ(both[at + 2].substr(0, 8), RightAlign(1, 8)) << c.name;
+        EXPECT_EQ(both[at + 2 + n - 1].substr(0, 8), RightAlign(2 * static_cast<int>(n) - 1, 8))
+            << c.name;
+        EXPECT_EQ(both[23].substr(49, 4), "Wait") << c.name;
+    }
 }
 
 TEST(DebugDisplays, GroupDisplay) {

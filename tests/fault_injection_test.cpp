@@ -325,5 +325,51 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
+// A take-back whose rewrite of the save file fails (here: taking back the last
+// of nine handicap stones makes the file longer, past what the device takes)
+// says that saving has stopped and names the file; the old file is cut back
+// in place to the stones still on the board, and so is it at every later
+// take-back, so that it never holds a move the board no longer has.
+TEST(FailingWrites, TakeBackCutsTheOldSaveFileBack) {
+    std::string dir = FreshDir("FaultTakeBack");
+    CopyDataFile("MESSAGE.TXT", dir);
+    fs::create_directories(dir + "/gam");
+    const std::vector<std::string> stones = {"Q16", "D4",  "Q4", "D16", "K10",
+                                             "D10", "Q10", "K4", "K16"};
+    // The first n stones as move lines, all numbered 1 as handicap stones, or
+    // numbered as moves with the passes between them.
+    auto lines = [&](size_t n, bool asMoves = false) {
+        std::string text;
+        for (size_t i = 0; i < n; ++i)
+            text += "N" + RightAlign(asMoves ? static_cast<int>(2 * i + 1) : 1, 3) + "B" +
+                    stones[i].substr(0, 1) + std::string(3 - stones[i].size(), ' ') +
+                    stones[i].substr(1) + "\r\n";
+        return text;
+    };
+    const std::string header = RecordHeader("Wu", "Bo");
+    const rlim_t limit = header.size() + lines(9).size();
+    RunResult r = RunWithFileLimit(dir,
+                                   TwoPeople + "99" + "4<Enter>" + "1" +
+                                       "9<after:1000><dump>" // the rewrite fails
+                                       "9"                   // a pass between two stones
+                                       "9<dump>"             // the eighth stone
+                                       "0"
+                                       "0",
+                                   limit);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(BottomLineShowed(r, "Cannot write gam/TEMP.GAM: File too large; saving stopped"));
+    EXPECT_NE(r.err.find("gam/TEMP.GAM: File too large; saving stopped"), std::string::npos)
+        << r.err;
+    ASSERT_GE(r.screens.size(), 2u);
+    EXPECT_FALSE(StoneAt(r.screens[0], "K16"));
+    EXPECT_TRUE(StoneAt(r.screens[0], "K4"));
+    EXPECT_FALSE(StoneAt(r.screens[1], "K4"));
+    EXPECT_TRUE(StoneAt(r.screens[1], "Q10"));
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), header + lines(7));
+    // Once its stones are taken back the game has no handicap any more.
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"), header + lines(7, true) + ")\r\n");
+    EXPECT_EQ(LeftOverFiles(dir + "/gam"), 0);
+}
+
 } // namespace
 } // namespace go::test

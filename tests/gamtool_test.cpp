@@ -7,12 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "records/record_file.h"
 #include "console/game_list.h"
+#include "records/record_file.h"
+#include "records/sgf_reader.h"
 #include "test_support.h"
 
 namespace go::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct ToolResult {
     int status = -1;
@@ -32,11 +35,14 @@ struct InDir {
     char* old = nullptr;
 };
 
-// Runs gamtool, which is built beside the program, with the arguments.
-ToolResult RunGamtool(const std::string& dir, const std::string& args) {
+// Runs gamtool, which is built beside the program, with the arguments; a
+// prefix goes before the command in the shell.
+ToolResult RunGamtool(const std::string& dir, const std::string& args,
+                      const std::string& prefix = "") {
     std::string bin = (std::filesystem::path(GOGAME_BINARY).parent_path() / "gamtool").string();
     EXPECT_TRUE(std::filesystem::exists(bin)) << bin << " is not built";
-    std::string cmd = "'" + bin + "' " + args + " >'" + dir + "/.out' 2>'" + dir + "/.err'";
+    std::string cmd =
+        prefix + "'" + bin + "' " + args + " >'" + dir + "/.out' 2>'" + dir + "/.err'";
     int st = std::system(cmd.c_str());
     ToolResult r;
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
@@ -261,6 +267,122 @@ TEST(Gamtool, ExportUnderAFileSizeLimitIsRefusedWithAMessage) {
     for (const auto& e : std::filesystem::directory_iterator(dir))
         EXPECT_NE(e.path().filename().string().rfind(".out.sgf", 0), 0u) << e.path();
     EXPECT_FALSE(std::filesystem::exists(dir + "/out.sgf"));
+}
+
+// A game file or an SGF file that is a symbolic link keeps its link when
+// import or export replaces it: the file it points to gets the new text.
+TEST(Gamtool, ReplacingALinkedFileWritesItsTarget) {
+    std::string dir = FreshDir("GamtoolLinks");
+    const std::string sgf = std::string(GOGAME_SOURCE_DIR) + "/tests/sgf/passes.sgf";
+    ToolResult plain = RunGamtool(dir, "import '" + sgf + "' -o '" + dir + "/plain'");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    fs::create_directories(dir + "/games");
+    fs::create_directories(dir + "/keep");
+    WriteFile(dir + "/keep/P.GAM", "an older game\r\n");
+    WriteFile(dir + "/keep/P.sgf", "an older export\n");
+    fs::create_symlink("../keep/P.GAM", dir + "/games/PASSES.GAM");
+    fs::create_symlink(dir + "/keep/P.sgf", dir + "/out.sgf");
+    ToolResult r = RunGamtool(dir, "import --force '" + sgf + "' -o '" + dir + "/games'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(dir + "/games/PASSES.GAM"));
+    EXPECT_EQ(ReadFile(dir + "/keep/P.GAM"), ReadFile(dir + "/plain/PASSES.GAM"));
+    r = RunGamtool(dir, "export --force '" + dir + "/games/PASSES.GAM' -o '" + dir + "/out.sgf'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(dir + "/out.sgf"));
+    EXPECT_NE(ReadFile(dir + "/keep/P.sgf").find(";B[pd];W[];B[];W[dd]"), std::string::npos);
+}
+
+// Returns the nodes of an SGF text from the first move on, line ends dropped.
+std::string MoveNodes(const std::string& sgf) {
+    std::string nodes;
+    for (size_t i = sgf.find(";B["); i < sgf.size(); ++i)
+        if (sgf[i] != '\n' && sgf[i] != ')') nodes.push_back(sgf[i]);
+    return nodes;
+}
+
+// Games of more than 999 moves, stored with their numbers modulo 1000, go
+// through import and export and back unchanged; a history that leaves out
+// passes across move 1000 keeps them as passes.
+TEST(Gamtool, GamesPastMove999RoundTrip) {
+    std::string dir = FreshDir("GamtoolLong");
+    // Stones at 1, 2, 999, 1000, 1001, 1199 and 1200, passes between.
+    auto stone = [](int n) {
+        static const char* points[] = {"dp", "pp", "cc", "dd", "ee", "qq", "rr"};
+        static const int at[] = {1, 2, 999, 1000, 1001, 1199, 1200};
+        for (int k = 0; k < 7; ++k)
+            if (at[k] == n) return std::string(points[k]);
+        return std::string();
+    };
+    std::string nodes;
+    for (int n = 1; n <= 1200; ++n) nodes += std::string(n % 2 ? ";B[" : ";W[") + stone(n) + "]";
+    WriteFile(dir + "/long.sgf", "(;FF[4]GM[1]SZ[19]PB[Bo]PW[Wu]" + nodes + ")\n");
+    ToolResult r = RunGamtool(dir, "import '" + dir + "/long.sgf' -o '" + dir + "/a'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("1200 moves"), std::string::npos) << r.out;
+    const std::string gam = ReadFile(dir + "/a/LONG.GAM");
+    EXPECT_NE(gam.find("N998WX 0\r\nN999BC17\r\nN  0WD16\r\nN  1BE15\r\nN  2WX 0\r\n"),
+              std::string::npos);
+    EXPECT_NE(gam.find("N199BR 3\r\nN200WS 2\r\n)\r\n"), std::string::npos);
+
+    r = RunGamtool(dir, "export '" + dir + "/a/LONG.GAM' -o '" + dir + "/long2.sgf'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(MoveNodes(ReadFile(dir + "/long2.sgf")), nodes);
+    r = RunGamtool(dir, "import '" + dir + "/long2.sgf' -o '" + dir + "/b'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadFile(dir + "/b/LONG2.GAM"), gam);
+
+    // A history leaves the passes out: 996 before Q16, two across move 1000.
+    WriteFile(dir + "/HIST.GAM",
+              RecordHeader("Wu", "Bo") + "N  1BD 4\r\nN998WQ16\r\nN  1BC 3\r\n)\r\n");
+    r = RunGamtool(dir, "export '" + dir + "/HIST.GAM' -o '" + dir + "/hist.sgf'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string expected = ";B[dp]";
+    for (int n = 2; n <= 997; ++n) expected += n % 2 ? ";B[]" : ";W[]";
+    expected += ";W[pd];B[];W[];B[cq]";
+    EXPECT_EQ(MoveNodes(ReadFile(dir + "/hist.sgf")), expected);
+}
+
+// Runs gamtool like RunGamtool with its address space limited to limitKb.
+ToolResult RunGamtoolInMemory(const std::string& dir, const std::string& args, long limitKb) {
+    return RunGamtool(dir, args + ")", "(ulimit -v " + std::to_string(limitKb) + "; ");
+}
+
+// A file that would need more memory than the program may take is refused
+// with a reason, and the files after it are still imported.
+TEST(Gamtool, FileBeyondTheMemoryLimitIsRefused) {
+#ifdef GOGAME_SANITIZE
+    GTEST_SKIP() << "the sanitizers reserve more address space than any limit allows";
+#endif
+    std::string dir = FreshDir("GamtoolMemory");
+    WriteFile(dir + "/tiny.sgf", "(;FF[4]GM[1]SZ[19];B[pd];W[dd])\n");
+    // Tiny properties filling the largest file read: 16 MB of text alone.
+    std::string big = "(;FF[4]GM[1]SZ[19]";
+    const size_t units = (MaxSgfFileBytes - 64) / 3;
+    big.reserve(big.size() + 3 * units + 16);
+    for (size_t i = 0; i < units; ++i) big += "A[]";
+    WriteFile(dir + "/big.sgf", big + ";B[pd])\n");
+    ToolResult whole = RunGamtool(dir, "import '" + dir + "/big.sgf' -o '" + dir + "/free'");
+    ASSERT_EQ(whole.status, 0) << whole.err; // accepted when memory allows
+
+    // The smallest limit under which a tiny game is imported, and a few MB more.
+    long limitKb = 0;
+    for (long kb = 4096; kb <= 65536 && limitKb == 0; kb += 2048) {
+        fs::remove_all(dir + "/probe");
+        if (RunGamtoolInMemory(dir, "import '" + dir + "/tiny.sgf' -o '" + dir + "/probe'", kb)
+                .status == 0)
+            limitKb = kb;
+    }
+    if (limitKb == 0) GTEST_SKIP() << "gamtool does not run under a limit of 64 MB";
+    ToolResult r = RunGamtoolInMemory(
+        dir, "import '" + dir + "/big.sgf' '" + dir + "/tiny.sgf' -o '" + dir + "/low'",
+        limitKb + 6144);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("big.sgf: refused, there is not enough memory to read it"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.out.find("tiny.sgf: imported as"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 imported, 1 refused"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(dir + "/low/BIG.GAM"));
 }
 
 } // namespace

@@ -125,6 +125,7 @@ TEST(InitialMenu, NamesThatCannotBeOpenedChangeNothing) {
                        "0" +
                        "5nowhere\\<Enter>" +
                        "4Other<Enter><after:1500><dump>" + // cannot be created
+                       "<after:2500><dump>" +              // and the note after it
                        "88<after:1000><dump>" +            // no list of games
                        "5gam\\<Enter>" + "1" +
                        "7Q16<Enter>"
@@ -132,10 +133,11 @@ TEST(InitialMenu, NamesThatCannotBeOpenedChangeNothing) {
                        "0";
     RunResult r = RunHeadless(dir, {"--keys", keys});
     ASSERT_EQ(r.status, 0) << r.err;
-    ASSERT_GE(r.screens.size(), 2u);
+    ASSERT_GE(r.screens.size(), 3u);
     EXPECT_EQ(r.screens[0][4].substr(0, 43), "Output file name will be: nowhere\\Other.GAM");
     EXPECT_EQ(r.screens[0][5].substr(0, 17), "Cannot find file ");
-    EXPECT_EQ(r.screens[1][0].substr(0, 36), "Cant find list of available games.  ");
+    EXPECT_EQ(r.screens[1][6].substr(0, 48), "The game is still being saved into gam\\TEMP.GAM.");
+    EXPECT_EQ(r.screens[2][0].substr(0, 36), "Cant find list of available games.  ");
     // The game went on being stored in the first file, and the players stayed.
     EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"),
               Header("", "", "Wu", "Bo") + "N  1BD 4\r\nN  2WQ16\r\n)");
@@ -153,6 +155,32 @@ TEST(InitialMenu, GameDirectoryIsUsedAsTyped) {
     RunResult here = RunHeadless(dir, {"--keys", "05<Enter>00"});
     ASSERT_EQ(here.status, 0);
     EXPECT_TRUE(std::filesystem::exists(dir + "/TEMPHIST.GAM"));
+}
+
+// Blanks typed before or after a store name or a game directory are no part
+// of the file's name: the game is stored as CLUB.GAM and opens from the list.
+TEST(InitialMenu, TypedFileNamesLoseTheirBlanks) {
+    std::string dir = GameDir("TypedBlanks");
+    std::filesystem::create_directories(dir + "/Games");
+    RunResult r = RunHeadless(dir, {"--keys", "0" + TwoPeople +
+                                                  "5  Games\\ <Enter>"
+                                                  "4  CLUB <Tab><Enter><after:500><dump>"
+                                                  "1"
+                                                  "7D4<Enter>"
+                                                  "0"
+                                                  "0"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.screens.at(0)[4].substr(0, 40), "Output file name will be: Games\\CLUB.GAM");
+    EXPECT_EQ(ReadFile(dir + "/Games/CLUB.GAM"), Header("", "", "Wu", "Bo") + "N  1BD 4\r\n)");
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir + "/Games"))
+        files += e.path().filename().string().find(' ') == std::string::npos ? 0 : 1;
+    EXPECT_EQ(files, 0);
+
+    WriteFile(dir + "/GAME.LST", "1\r\nName\r\n----\r\nCLUB\r\n");
+    RunResult p = RunHeadless(dir, {"--keys", "05Games\\<Enter>881<dump>0"});
+    ASSERT_EQ(p.status, 0) << p.err;
+    EXPECT_EQ(p.screens.at(0)[7].substr(0, 9), "White: Wu");
 }
 
 TEST(InitialMenu, SecondHandicapIsRefused) {

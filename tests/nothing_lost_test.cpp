@@ -244,6 +244,86 @@ TEST(NothingLost, HistoryIsWrittenWhenTheGameWentOnDifferently) {
               RecordHeader("Wu", "Bo") + "N  1BD 4\r\nN  2WK10\r\n)\r\n");
 }
 
+struct NewGameCase {
+    const char* name;
+    std::string keys;
+    std::string history;
+};
+
+void PrintTo(const NewGameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct NewGameOverTheLast : ::testing::TestWithParam<NewGameCase> {};
+
+// A new game that repeats the start of the last one, or has its own game data
+// and no moves, is a game of its own: the history is written for it, so that
+// "2- Continue last game" replays it with its own header.
+TEST_P(NewGameOverTheLast, IsWrittenToTheHistory) {
+    const NewGameCase& c = GetParam();
+    std::string dir = GameDir(std::string("NewOverLast") + c.name);
+    WriteFile(dir + "/gam/TEMPHIST.GAM", RecordHeader("Wan", "Bai", "The last game") +
+                                             "N  1BD 4\r\nN  2WQ16\r\nN  3BC 3\r\n)\r\n");
+    RunResult r = RunHeadless(dir, {"--keys", c.keys});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"), c.history);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NewGameOverTheLast,
+    ::testing::Values(NewGameCase{"OtherPlayers",
+                                  "077Wu<Enter>87Bo<Enter>1"
+                                  "7D4<Enter>7Q16<Enter>00",
+                                  RecordHeader("Wu", "Bo") + "N  1BD 4\r\nN  2WQ16\r\n)\r\n"},
+                      NewGameCase{"OtherEvent",
+                                  "077Wan<Enter>87Bai<Enter>2Club night<Enter>--<Enter>1"
+                                  "7D4<Enter>00",
+                                  RecordHeader("Wan", "Bai", "Club night") + "N  1BD 4\r\n)\r\n"},
+                      NewGameCase{"GameDataWithoutMoves", "02The next game<Enter>--<Enter>0",
+                                  RecordHeader("Machine", "Machine", "The next game") + ")\r\n"},
+                      NewGameCase{"ReplayedThenRenamed",
+                                  "0821"
+                                  "1"
+                                  "0"
+                                  "77Wu<Enter>0",
+                                  RecordHeader("Wu", "Bai", "The last game") +
+                                      "N  1BD 4\r\n)\r\n"}),
+    [](const ::testing::TestParamInfo<NewGameCase>& info) { return std::string(info.param.name); });
+
+// Returns the names of the hidden files of a folder: the new files of
+// rewrites, which must never stay behind.
+std::vector<std::string> HiddenFiles(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string()[0] == '.') names.push_back(e.path().string());
+    return names;
+}
+
+// A save file and a history that are symbolic links (a relative one, and a
+// chain ending in an absolute one) stay links: every rewrite, the take-back's
+// included, replaces the file they point to, in that file's own folder.
+TEST(NothingLost, LinkedSaveFileAndHistoryUpdateTheirTargets) {
+    std::string dir = GameDir("Links");
+    for (const char* sub : {"/store", "/other"}) fs::create_directories(dir + sub);
+    WriteFile(dir + "/store/REAL.GAM", "an older game\r\n");
+    WriteFile(dir + "/other/HIST.GAM", RecordHeader("Wan", "Bai") + "N  1BK10\r\n)\r\n");
+    fs::create_symlink("../store/REAL.GAM", dir + "/gam/TEMP.GAM");
+    fs::create_symlink(dir + "/other/HIST.GAM", dir + "/gam/HISTLINK");
+    fs::create_symlink("HISTLINK", dir + "/gam/TEMPHIST.GAM");
+    RunResult r = RunHeadless(
+        dir, {"--keys", TwoPeople + "4<Enter>1" + "7D4<Enter>7Q16<Enter>7C3<Enter>9" + "0" + "0"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(dir + "/gam/TEMP.GAM"));
+    EXPECT_TRUE(fs::is_symlink(dir + "/gam/TEMPHIST.GAM"));
+    EXPECT_TRUE(fs::is_symlink(dir + "/gam/HISTLINK"));
+    EXPECT_EQ(ReadFile(dir + "/store/REAL.GAM"),
+              RecordHeader("Wu", "Bo") + "N  1BD 4\r\nN  2WQ16\r\n)");
+    EXPECT_EQ(ReadFile(dir + "/other/HIST.GAM"),
+              RecordHeader("Wu", "Bo") + "N  1BD 4\r\nN  2WQ16\r\n)\r\n");
+    for (const char* sub : {"/gam", "/store", "/other"})
+        EXPECT_EQ(HiddenFiles(dir + sub), std::vector<std::string>{}) << sub;
+}
+
 // Item 10: a stored game that repeats a move number; taking back its last
 // move puts back no stone captured by the earlier move of that number.
 TEST(NothingLost, RepeatedStoredNumbersDoNotMixUpTheCaptures) {

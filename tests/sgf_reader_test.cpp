@@ -142,6 +142,28 @@ TEST(SgfReader, RefusesBadFilesWithAReason) {
     }
 }
 
+// The reader keeps no more than a game needs: a main line longer than any
+// game is refused, and of a node of countless properties only the first are
+// kept as game information, while the moves after it are read as ever.
+TEST(SgfReader, KeepsWhatAGameNeedsOnly) {
+    std::string moves;
+    for (size_t i = 0; i <= MaxSgfMoves; ++i) moves += i % 2 ? ";W[]" : ";B[]";
+    SgfGame g;
+    std::string reason;
+    EXPECT_FALSE(ReadSgf("(;SZ[19]" + moves + ")", g, reason));
+    EXPECT_NE(reason.find("more than 100000 moves"), std::string::npos) << reason;
+    EXPECT_TRUE(g.Moves.empty());
+
+    std::string info = "(;SZ[19]PB[first]";
+    for (size_t i = 0; i < 2 * MaxSgfInfoProperties; ++i) info += "XX[a][b]";
+    ASSERT_TRUE(ReadSgf(info + "PW[late];B[pd]C[kept])", g, reason)) << reason;
+    EXPECT_EQ(g.Info.size(), MaxSgfInfoProperties);
+    EXPECT_EQ(g.InfoValue("PB"), "first");
+    EXPECT_EQ(g.Info.back().Values, (std::vector<std::string>{"a", "b"}));
+    ASSERT_EQ(g.Moves.size(), 1u);
+    EXPECT_EQ(g.Moves[0].Comment, "kept");
+}
+
 TEST(SgfReader, ReportsAFileThatCannotBeRead) {
     SgfGame g;
     std::string reason;

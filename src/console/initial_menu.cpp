@@ -6,6 +6,10 @@
 #include <cctype>
 #include <filesystem>
 
+#include "console/clocks.h"
+#include "console/game_list.h"
+#include "console/stages.h"
+#include "console/turn_loop.h"
 #include "display/board_draw.h"
 #include "display/debug_menu.h"
 #include "display/game.h"
@@ -15,10 +19,6 @@
 #include "records/handicap_points.h"
 #include "records/record_file.h"
 #include "records/record_text.h"
-#include "console/clocks.h"
-#include "console/game_list.h"
-#include "console/stages.h"
-#include "console/turn_loop.h"
 
 namespace go {
 
@@ -234,6 +234,14 @@ static std::string ListedGameName(const std::string& typed) {
     return name;
 }
 
+// Returns a typed file name without the blanks and tabs before and after it,
+// which would otherwise become part of the file's name.
+static std::string TypedFileName(const std::string& line) {
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
 // Names the save file, writes its header and starts storing the moves.
 void PrepareSaving(Game& g) {
     TextScreen& s = g.scr();
@@ -246,14 +254,15 @@ void PrepareSaving(Game& g) {
     s.Write("File name to be used ? ");
     sh.FileName = sh.GameDir + TempGameName;
     sh.InputLine = g.plat.ReadLine(TypedLineLength);
-    const std::string name = ValueEmpty(sh.InputLine) ? "" : ListedGameName(sh.InputLine);
+    const std::string typed = TypedFileName(sh.InputLine);
+    const std::string name = typed.empty() ? "" : ListedGameName(typed);
     if (!name.empty()) sh.FileName = sh.GameDir + name + ".GAM";
     s.WriteLn("Output file name will be: " + sh.FileName);
     // The notes and questions stand below the menu lines, which the menu
     // draws again when it comes back.
     const int messageLine = s.WhereY();
     s.GotoXY(1, NotesLine);
-    if (!ValueEmpty(sh.InputLine) && name != sh.InputLine)
+    if (!typed.empty() && name != typed)
         s.WriteLn("The game list offers names of at most 8 characters: stored as " +
                   (name.empty() ? std::string("TEMP") : name) + ".");
     if (!MayStoreIn(g, g.plat.FilePath(sh.FileName))) {
@@ -266,10 +275,16 @@ void PrepareSaving(Game& g) {
     g.files.SavePath = sh.FileName;
     if (RewriteSaveFile(g)) {
         sh.Saving = true;
+        g.files.StoppedSavePath.clear(); // a new save file holds every move
     } else if (wasSaving) {
-        // A name that cannot be created leaves the game stored where it was.
+        // A name that cannot be created leaves the game stored where it was,
+        // and the user is told which file that is.
         g.files.SavePath = oldPath;
         sh.Saving = g.files.SaveFile.Append(g.plat.FilePath(oldPath), true);
+        const std::string note =
+            sh.Saving ? "The game is still being saved into " + oldPath + "."
+                      : "Saving has stopped: " + oldPath + " cannot be opened again.";
+        s.WriteLn(EscapeControl(note).substr(0, ScreenCols - 1));
     }
     g.plat.Delay(StorePauseMs);
 }
@@ -280,7 +295,7 @@ void NewGameDirectory(Game& g) {
     ClearRegion(g, 1, 8, 79, 20);
     s.WriteLn("Present game directory:  " + g.sh.GameDir);
     s.Write("New directory ?  ");
-    g.sh.GameDir = g.plat.ReadLine(TypedLineLength);
+    g.sh.GameDir = TypedFileName(g.plat.ReadLine(TypedLineLength));
     ClearRegion(g, 1, 8, 79, 20);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "board/board_state.h"
 #include "records/session_state.h"
@@ -32,6 +33,11 @@ void WriteHistoryFile(Game& g);
 // Rewrites the save file from the start (header, handicap stones) and then
 // every move played so far, keeping the live move counters; false when the
 // file cannot be created.
-bool RewriteSaveFile(Game& g);
+bool RewriteSaveFile(Game& g, const std::string& outcome = "; the old file is kept");
+// Keeps the save file to the board after a take-back: rewritten without the
+// moves taken back; when that fails, or saving had stopped before, the old
+// file is cut back in place instead, and saving stops with the file named.
+// handicapBefore is the handicap the save file was last written with.
+void SaveAfterTakeBack(Game& g, int handicapBefore);
 
 } // namespace go

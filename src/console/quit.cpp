@@ -88,12 +88,48 @@ static std::vector<StoredStone> StonesStored(const std::string& path) {
     return stones;
 }
 
-// Tells whether the history file already holds this game: nothing was
-// played, or only the beginning of the stored game (a replay of the last game
-// that was left before its end).
+// Returns a header value as the header reader reads it back from a file.
+static std::string ValueAsStored(const std::string& value) {
+    std::string v;
+    for (char c : HeaderSafe(value))
+        if (c != '\r' && c != '\n') v.push_back(c);
+    return v.substr(0, std::min(v.size(), HeaderValueReadLength));
+}
+
+// Tells whether the header is the one every start-up gives: both players
+// "Machine", every other value empty.
+static bool StartUpHeader(const Game& g) {
+    for (int i = 1; i <= HeaderFieldCount; ++i) {
+        const HeaderField& h = g.sh.GameHeader[i];
+        const bool player = h.Key == 'W' || h.Key == 'B';
+        if (h.Value != (player ? "Machine" : "")) return false;
+    }
+    return true;
+}
+
+// Tells whether the stored game file has the header of the game, value for
+// value as it reads back.
+static bool HeaderStored(const Game& g, const std::string& path) {
+    // A device or a pipe in the history's place holds no game to keep.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    TextFile f;
+    if (!f.Reset(path)) return false;
+    HeaderArray header{};
+    ScanGameHeader(f, header);
+    for (int i = 1; i <= HeaderFieldCount; ++i)
+        if (header[i].Value != ValueAsStored(g.sh.GameHeader[i].Value)) return false;
+    return true;
+}
+
+// Tells whether the history file already holds this game: a game with
+// nothing in it (no stone, the header of a start-up), or the replayed
+// beginning of the stored game itself (the same header, and its first
+// stones).  A game that differs in a header value is a game of its own.
 static bool HistoryHoldsGame(Game& g, const std::string& path) {
     const std::vector<StoredStone> played = StonesPlayed(g);
-    if (played.empty()) return true;
+    if (played.empty() && StartUpHeader(g)) return true;
+    if (!HeaderStored(g, path)) return false;
     const std::vector<StoredStone> stored = StonesStored(path);
     return played.size() <= stored.size() &&
            std::equal(played.begin(), played.end(), stored.begin());
@@ -126,7 +162,7 @@ void WriteHistoryFile(Game& g) {
 }
 
 // Rewrites the save file with the header and every move so far.
-bool RewriteSaveFile(Game& g) {
+bool RewriteSaveFile(Game& g, const std::string& outcome) {
     BoardState& b = g.b;
     const int16_t moveNum = b.MoveNum, blackNo = b.BlackMoveNo, whiteNo = b.WhiteMoveNo;
     const Colour side = b.SideToMove, opponent = b.Opponent;
@@ -138,7 +174,7 @@ bool RewriteSaveFile(Game& g) {
     bool ok = WriteGameHeader(g);
     if (ok) {
         WritePlayedMoves(g, true, false);
-        ok = CommitSaveFile(g);
+        ok = CommitSaveFile(g, outcome);
     }
     b.MoveNum = moveNum;
     b.BlackMoveNo = blackNo;
@@ -147,6 +183,25 @@ bool RewriteSaveFile(Game& g) {
     b.Opponent = opponent;
     b.LastMove = last;
     return ok;
+}
+
+void SaveAfterTakeBack(Game& g, int handicapBefore) {
+    FileState& files = g.files;
+    if (g.sh.Saving) {
+        const std::string stopped = "; saving stopped";
+        if (RewriteSaveFile(g, stopped)) return;
+        // A new file that could not be made at all was told without it.
+        const std::vector<std::string>& told = files.Errors;
+        if (told.empty() || told.back().size() < stopped.size() ||
+            told.back().compare(told.back().size() - stopped.size(), stopped.size(), stopped) != 0)
+            ReportFileError(g, "Saving stopped: " + g.plat.FilePath(files.SavePath));
+        // The old file still holds the moves taken back: it is cut back to
+        // the moves on the board, which a full disk allows.
+        g.sh.Saving = false;
+        files.StoppedSavePath = files.SavePath;
+        files.StoppedSaveHandicap = handicapBefore;
+    }
+    CutStoppedSaveFile(g);
 }
 
 // Closes the save file with its end mark, writes the history, closes the log.

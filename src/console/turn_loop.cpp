@@ -185,6 +185,7 @@ void TakeBack(Game& g) {
     SessionState& sh = g.sh;
     int16_t x = 0, y = 0;
     std::string c;
+    const int handicapBefore = sh.Handicap;
     if (!UnrecordMove(b, x, y, c)) return;
     sh.MoveX = x;
     sh.MoveY = y;
@@ -210,7 +211,7 @@ void TakeBack(Game& g) {
     CheckTakeBack(g);
     // The save file is written again without the move taken back, so that it
     // replays the game on the board.
-    if (sh.Saving) sh.Saving = RewriteSaveFile(g);
+    SaveAfterTakeBack(g, handicapBefore);
     CountLead(g);
     StatusPanel(g, sh.Lead);
 }

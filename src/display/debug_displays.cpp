@@ -187,11 +187,19 @@ static void UnitTableLines(Game& g, const char* heading, const UnitTable& units,
     }
 }
 
-// Shows the White and then the Black unit table in full.
+// Shows the White and then the Black unit table in full, the Black one below
+// the White one, or on a fresh page when it would reach the pause's line.
 void ShowUnitTables(Game& g) {
-    g.scr().ClrScr();
+    TextScreen& s = g.scr();
+    s.ClrScr();
     UnitTableLines(g, "White units:", g.an.WhiteUnits, g.an.WhiteUnitCount);
+    const int below = s.WhereY();
     Wait(g, g.LastKey);
+    const int blackLines = 2 + std::clamp<int>(g.an.BlackUnitCount, 0, MaxUnits);
+    if (below + blackLines - 1 < WaitRow)
+        s.GotoXY(1, below);
+    else
+        s.ClrScr();
     UnitTableLines(g, "Black units:", g.an.BlackUnits, g.an.BlackUnitCount);
     Wait(g, g.LastKey);
 }
@@ -224,8 +232,8 @@ void PrintPosition(Game& g, const BoardMap& map, bool toLog) {
         g.plat.PrinterWrite(text);
 }
 
-// Pages through the game log, 22 lines a page; "m" shows the next page, and
-// the viewer ends after the last page.
+// Pages through the game log, 22 lines a page; while the last key is "m" the
+// next page follows every second, empty ones after the end of the log.
 void SeeLog(Game& g) {
     TextScreen& s = g.scr();
     s.ClrScr();
@@ -245,7 +253,7 @@ void SeeLog(Game& g) {
             s.Write(log.ReadLine(80));
         }
         Wait(g, g.LastKey);
-        if (log.Eof() || (g.LastKey != 'm' && g.LastKey != 'M')) break;
+        if (g.LastKey != 'm' && g.LastKey != 'M') break;
     }
     log.Close();
     s.ClrScr();

@@ -54,7 +54,7 @@ int16_t ReadMenuDigit(Game& g) {
 
 void Wait(Game& g, char& ch) {
     TextScreen& s = g.scr();
-    s.GotoXY(50, 24);
+    s.GotoXY(50, WaitRow);
     s.Write("Wait");
     g.plat.Delay(1000);
     if (g.plat.KeyPressed()) {
@@ -63,7 +63,7 @@ void Wait(Game& g, char& ch) {
         // Inside the debug menu the key only ends the pause.
         if ((ch == 'd' || ch == 'D') && !g.DebugMenuOpen) DebugMenu(g);
     }
-    s.GotoXY(50, 24);
+    s.GotoXY(50, WaitRow);
     s.Write("    ");
 }
 

@@ -20,6 +20,8 @@ char ReadHelpKey(Game& g);
 char KeypadDigit(int secondCode);
 // The pause that ends every trace: a blank holds, "d" opens the debug menu.
 void Wait(Game& g, char& ch);
+// The line on which the pause writes "Wait" (at column 50).
+constexpr int WaitRow = 24;
 // Writes the label, cut to 8 characters, at column 70 of row 24.
 void ShowProgress(Game& g, const std::string& label);
 // Blanks columns 1..20 of rows 3..6 and leaves the cursor at (1, 3).

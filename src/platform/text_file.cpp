@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include "platform/signals.h"
@@ -107,6 +108,32 @@ bool TextFile::Append(const std::string& path, bool crlf) {
     return Open(path, "ab");
 }
 
+// Returns the file a path finally names when it is a symbolic link (or a
+// chain of them), a relative target read from the link's own folder, so that
+// a rewrite replaces the target and keeps the link.  The path itself when it
+// is no link, or when the target exists and is no regular file: a device or
+// a pipe never takes the place of a game.
+static std::string LinkTarget(const std::string& path) {
+    constexpr int MaxLinkHops = 40;
+    std::string p = path;
+    for (int hop = 0;; ++hop) {
+        struct stat st;
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        if (hop == MaxLinkHops) return path;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(p.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<size_t>(n) >= target.size()) return path;
+        target.resize(static_cast<size_t>(n));
+        const size_t slash = p.rfind('/');
+        if (target[0] != '/' && slash != std::string::npos)
+            target = p.substr(0, slash + 1) + target;
+        p = target;
+    }
+    struct stat st;
+    if (p != path && ::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return path;
+    return p;
+}
+
 bool TextFile::RewriteAtomic(const std::string& path, bool crlf) {
     Close();
     crlf_ = crlf;
@@ -117,9 +144,13 @@ bool TextFile::RewriteAtomic(const std::string& path, bool crlf) {
         error_ = std::strerror(EISDIR);
         return false;
     }
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    // The new file is made beside the file it replaces: the link's target
+    // when path is a symbolic link.
+    targetPath_ = LinkTarget(path);
+    const std::string& target = targetPath_;
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     std::string temp = folder + "." + base + ".XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
@@ -155,7 +186,7 @@ bool TextFile::Commit() {
     if (!f_ || tempPath_.empty()) return f_ != nullptr && !failed_;
     if (!failed_ && std::fflush(f_) != 0) Fail(errno);
     if (!failed_ && ::fsync(::fileno(f_)) != 0) Fail(errno);
-    if (!failed_ && std::rename(tempPath_.c_str(), path_.c_str()) != 0) Fail(errno);
+    if (!failed_ && std::rename(tempPath_.c_str(), targetPath_.c_str()) != 0) Fail(errno);
     if (failed_) {
         const std::string why = error_;
         Close();
@@ -165,8 +196,8 @@ bool TextFile::Commit() {
     }
     tempPath_.clear();
     // The rename reaches the disk with the folder.
-    const size_t slash = path_.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path_.substr(0, slash + 1);
+    const size_t slash = targetPath_.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : targetPath_.substr(0, slash + 1);
     int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
         (void)::fsync(dfd);

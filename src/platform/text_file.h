@@ -33,7 +33,8 @@ class TextFile {
     // Starts a whole-file rewrite that replaces path only when it is
     // complete: the text goes to a new file in the same folder, and Commit
     // puts it in place of the old one.  Closing before Commit leaves the old
-    // file as it was.
+    // file as it was.  A path that is a symbolic link keeps its link: the
+    // rewrite replaces the link's target, in the target's own folder.
     bool RewriteAtomic(const std::string& path, bool crlf = false);
     // Flushes the new text to the disk and renames it over the old file; the
     // file then stays open for appending.  False, with the old file kept and
@@ -80,7 +81,8 @@ class TextFile {
     void Unget(int c);
     std::FILE* f_ = nullptr;
     std::string path_;
-    std::string tempPath_; // the new file of a rewrite not yet committed
+    std::string tempPath_;   // the new file of a rewrite not yet committed
+    std::string targetPath_; // the file it replaces: path_, or the target of the link path_ is
     std::string error_;
     bool crlf_ = false;
     bool failed_ = false;

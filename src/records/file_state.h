@@ -18,6 +18,11 @@ struct FileState {
     CalendarDate LogDate; // the date read at start-up for the log header
     bool LogHeaderWritten = false;
     std::vector<std::string> Errors; // the file errors told to the user
+    // A save file whose saving stopped on a write error, and the handicap its
+    // move lines were written with; a take-back cuts it back so that it
+    // never holds a move the board no longer has.  Empty when there is none.
+    std::string StoppedSavePath;
+    int StoppedSaveHandicap = 0;
 };
 
 } // namespace go

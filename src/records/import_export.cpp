@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <system_error>
 
 #include "platform/headless_platform.h"
@@ -104,7 +105,7 @@ bool ImportOne(const std::string& file, const fs::path& dir, const std::string& 
     }
     GameRecord r;
     int setup = 0;
-    if (!GameRecordFromSgf(sgf, r, setup, reason)) return false;
+    GameRecordFromSgf(sgf, r, setup);
     int refused = 0;
     std::string why;
     if (!CheckRecord(r, refused, why)) {
@@ -160,7 +161,15 @@ int ImportGames(const ImportOptions& o, std::FILE* out, std::FILE* err) {
     for (size_t i = 0; i < files.size(); ++i) {
         std::string written, reason;
         int moves = 0;
-        if (ImportOne(files[i], dir, names[i], o.Force, written, moves, reason)) {
+        bool done = false;
+        // A file too large for the memory there is is refused like any other,
+        // and the others go on.
+        try {
+            done = ImportOne(files[i], dir, names[i], o.Force, written, moves, reason);
+        } catch (const std::bad_alloc&) {
+            reason = NoMemoryForSgf;
+        }
+        if (done) {
             std::fprintf(out, "%s: imported as %s, %d moves\n", Shown(files[i]).c_str(),
                          Shown(written).c_str(), moves);
             ++imported;

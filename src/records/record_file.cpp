@@ -2,7 +2,10 @@
 // the move lines.
 #include "records/record_file.h"
 
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -53,10 +56,10 @@ bool WriteGameHeader(Session& g) {
     return !f.Failed();
 }
 
-bool CommitSaveFile(Session& g) {
+bool CommitSaveFile(Session& g, const std::string& outcome) {
     TextFile& f = g.files.SaveFile;
     if (f.Commit()) return true;
-    ReportFileError(g, "Cannot write " + f.Path() + ": " + f.Error() + "; the old file is kept");
+    ReportFileError(g, "Cannot write " + f.Path() + ": " + f.Error() + outcome);
     return false;
 }
 
@@ -65,7 +68,55 @@ void StopSaving(Session& g) {
     std::string why = f.Error();
     f.Close();
     g.sh.Saving = false;
+    g.files.StoppedSavePath = g.files.SavePath;
+    g.files.StoppedSaveHandicap = g.sh.Handicap;
     ReportFileError(g, "Cannot write " + f.Path() + ": " + why + "; saving stopped");
+}
+
+int SavedLinesFor(int entries, int handicap) {
+    // Entries 1 .. 2 * handicap - 1 are the stones and the passes between them.
+    const int block = handicap > 0 ? 2 * handicap - 1 : 0;
+    if (entries <= block) return (entries + 1) / 2;
+    return handicap + entries - block;
+}
+
+bool CutMoveLines(const std::string& path, int keep, std::string& error) {
+    TextFile f;
+    if (!f.Reset(path)) {
+        error = f.Error();
+        return false;
+    }
+    HeaderArray header{};
+    if (!ScanGameHeader(f, header).EndMark) return true; // no move lines
+    long cut = -1;
+    for (int lines = 0; !f.Eof(); ++lines) {
+        const long start = f.Tell();
+        if (f.PeekChar() == ')') break; // the end mark
+        if (lines == keep) {
+            cut = start;
+            break;
+        }
+        f.ReadLine(80);
+    }
+    f.Close();
+    if (cut < 0) return true;
+    if (::truncate(path.c_str(), cut) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+void CutStoppedSaveFile(Session& g) {
+    FileState& files = g.files;
+    if (files.StoppedSavePath.empty()) return;
+    const std::string path = g.plat.FilePath(files.StoppedSavePath);
+    std::string why;
+    const int keep = SavedLinesFor(g.b.MoveListNext - 1, files.StoppedSaveHandicap);
+    if (!CutMoveLines(path, keep, why)) {
+        ReportFileError(g, "Cannot cut back " + path + ": " + why + "; it holds moves taken back");
+        files.StoppedSavePath.clear();
+    }
 }
 
 void WriteHandicapStones(Session& g) {

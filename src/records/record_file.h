@@ -23,14 +23,26 @@ constexpr const char* HistoryGameName = "TEMPHIST.GAM";
 // system's reason on the screen, when the file cannot be created.
 bool WriteGameHeader(Session& g);
 // Puts the rewritten save file in place of the old one; false (the old file
-// kept, the message on the bottom line) when the new one could not be written.
-bool CommitSaveFile(Session& g);
+// kept, the message on the bottom line ending in outcome) when the new one
+// could not be written.
+bool CommitSaveFile(Session& g, const std::string& outcome = "; the old file is kept");
 void WriteHandicapStones(Session& g);
 // Appends one move line to the save file and hands it to the disk; false when
 // it did not reach the file.
 bool WriteMoveLine(Session& g, const MoveRec& r, const std::string& comment);
 // Closes a save file that failed, tells the user why, and stops saving.
 void StopSaving(Session& g);
+// The number of move lines a save file written with the given handicap holds
+// for the first entries of the move list: the handicap stones have lines,
+// the passes between them none, and every later entry one.
+int SavedLinesFor(int entries, int handicap);
+// Cuts a game record file back in place to its header and its first keep
+// move lines; a file that holds no more is left as it is.  Needs no free
+// space.  False with the system's reason when it cannot be read or cut.
+bool CutMoveLines(const std::string& path, int keep, std::string& error);
+// Cuts the save file whose saving stopped back to the moves of the move list,
+// telling the user when that fails.
+void CutStoppedSaveFile(Session& g);
 bool OpenGameFile(Session& g, const std::string& name);
 void ReadGameHeader(Session& g);
 bool ReadMoveLine(Session& g, MoveRec& r, int16_t& x, int16_t& y, std::string& comment);

@@ -26,7 +26,15 @@ bool IsUtf8(const std::string& text) {
 
 std::string OneLineText(const std::string& text, size_t maxBytes) {
     std::string out;
+    // Once the text made one line holds one byte more than is kept, the rest
+    // cannot change what is kept; it is not made, so that a long text costs
+    // no copy of its own.
+    bool cut = false;
     for (unsigned char c : text) {
+        if (maxBytes != std::string::npos && out.size() > maxBytes) {
+            cut = true;
+            break;
+        }
         if (c == '\n' || c == ' ') {
             if (!out.empty() && out.back() != ' ') out.push_back(' ');
         } else {
@@ -36,7 +44,7 @@ std::string OneLineText(const std::string& text, size_t maxBytes) {
     while (!out.empty() && out.back() == ' ') out.pop_back();
     if (out.size() > maxBytes) {
         size_t n = maxBytes;
-        if (IsUtf8(out))
+        if (cut ? IsUtf8(text) : IsUtf8(out))
             while (n > 0 && (static_cast<unsigned char>(out[n]) & 0xC0) == 0x80) --n;
         out.resize(n);
         while (!out.empty() && out.back() == ' ') out.pop_back();

@@ -32,14 +32,20 @@ std::string Join(const std::vector<std::string>& parts, const std::string& sep) 
     return out;
 }
 
-// Returns the value of an information property made one line, untrimmed in length.
+// The bytes of a text made one line that are kept for a header value joined
+// from it: more than a header value holds, so that the value is the same as
+// from the whole text.
+constexpr size_t JoinedTextBytes = 4 * HeaderValueReadLength;
+
+// Returns the value of an information property made one line, long enough
+// for any header value made from it.
 std::string Info(const SgfGame& sgf, const char* id) {
-    return OneLineText(sgf.InfoValue(id), std::string::npos);
+    return OneLineText(sgf.InfoValue(id), JoinedTextBytes);
 }
 
 } // namespace
 
-bool GameRecordFromSgf(const SgfGame& sgf, GameRecord& r, int& setupLines, std::string& reason) {
+void GameRecordFromSgf(const SgfGame& sgf, GameRecord& r, int& setupLines) {
     r = GameRecord{};
     setupLines = 0;
     std::string event = Info(sgf, "EV");
@@ -57,17 +63,10 @@ bool GameRecordFromSgf(const SgfGame& sgf, GameRecord& r, int& setupLines, std::
         Info(sgf, "AN"),
         Info(sgf, "US"),
         Info(sgf, "GN"),
-        Join({Info(sgf, "GC"), OneLineText(sgf.SetupComment, std::string::npos)}, " ")};
+        Join({Info(sgf, "GC"), OneLineText(sgf.SetupComment, JoinedTextBytes)}, " ")};
     for (int i = 1; i <= HeaderFieldCount; ++i) r.Header[i].Value = HeaderText(values[i]);
 
     size_t setup = sgf.BlackSetup.size() + sgf.WhiteSetup.size();
-    size_t last = (setup > 0 ? 1 : 0) + sgf.Moves.size();
-    if (last > static_cast<size_t>(MaxRecordMoveNo)) {
-        reason = "it has " + std::to_string(sgf.Moves.size()) +
-                 " moves; a game record holds moves up to number " +
-                 std::to_string(MaxRecordMoveNo);
-        return false;
-    }
     for (const Point& p : sgf.BlackSetup)
         r.Lines.push_back(MakeRecordLine(1, Black, p.X, p.Y, " "));
     for (const Point& p : sgf.WhiteSetup)
@@ -76,10 +75,9 @@ bool GameRecordFromSgf(const SgfGame& sgf, GameRecord& r, int& setupLines, std::
     int number = setup > 0 ? 2 : 1;
     for (const SgfMove& m : sgf.Moves) {
         std::string comment = OneLineText(m.Comment, MoveCommentLength);
-        r.Lines.push_back(
-            MakeRecordLine(number++, m.Side, m.X, m.Y, comment.empty() ? " " : comment));
+        r.Lines.push_back(MakeRecordLine(number++ % StoredMoveNumbers, m.Side, m.X, m.Y,
+                                         comment.empty() ? " " : comment));
     }
-    return true;
 }
 
 std::string StoredGameName(const std::string& fileName) {

@@ -17,10 +17,10 @@ namespace go {
 // "[" and "]", which the header reader would take for its own marks.  The
 // setup stones come first, Black's then White's, each numbered 1 as the
 // handicap stones are; then the moves, numbered on from there, passes
-// included, each comment made one line and cut to what a move line holds.
-// setupLines is the number of setup stones.  False with the reason when a
-// move number would pass 999.
-bool GameRecordFromSgf(const SgfGame& sgf, GameRecord& r, int& setupLines, std::string& reason);
+// included, each comment made one line and cut to what a move line holds;
+// numbers from 1000 on keep their last three digits, as the program stores
+// them.  setupLines is the number of setup stones.
+void GameRecordFromSgf(const SgfGame& sgf, GameRecord& r, int& setupLines);
 
 // The name a game file is stored under, made from the file's name: the
 // name without its extension, in capitals, letters, digits, "-", "_" and

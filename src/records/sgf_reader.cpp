@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 #include "platform/text_file.h"
 
@@ -48,6 +49,7 @@ class SgfScanner {
             SkipSpace();
             if (i_ >= t_.size()) {
                 if (depth > 0) return Fail("the file ends inside a game tree", reason);
+                FinishSetup();
                 return true;
             }
             char c = t_[i_];
@@ -64,7 +66,10 @@ class SgfScanner {
                 if (--depth == 0) {
                     ++g_.GameCount;
                     // Text between game trees is not part of any and is skipped.
-                    if (!FindTreeStart()) return true;
+                    if (!FindTreeStart()) {
+                        FinishSetup();
+                        return true;
+                    }
                 }
             } else if (c == ';') {
                 ++i_;
@@ -81,6 +86,11 @@ class SgfScanner {
     const std::string& t_;
     SgfGame& g_;
     size_t i_ = 0;
+    // The setup stones of the nodes before the first move, by point: their
+    // colour (Empty for none) and when each was last placed.
+    uint8_t setupColour_[BoardSize + 1][BoardSize + 1] = {};
+    long setupOrder_[BoardSize + 1][BoardSize + 1] = {};
+    long setupCount_ = 0;
 
     static bool Fail(const std::string& why, std::string& reason) {
         reason = why;
@@ -117,9 +127,21 @@ class SgfScanner {
         return false;
     }
 
+    // Returns the index of the "]" that ends the value beginning at the scan
+    // position, or the end of the text when none does.
+    size_t ValueEnd() const {
+        size_t j = i_;
+        while (j < t_.size() && t_[j] != ']') j += t_[j] == '\\' ? 2 : 1;
+        return std::min(j, t_.size());
+    }
+
     // Reads one property value after its "["; false at the end of the text.
-    bool ReadValue(std::string& v) {
+    // The text is kept in v only when keep is set.
+    bool ReadValue(std::string& v, bool keep) {
         v.clear();
+        // The value is never longer than its text: room for that is made at
+        // once, so that a long value is not copied as it grows.
+        if (keep) v.reserve(ValueEnd() - i_);
         while (i_ < t_.size()) {
             char c = t_[i_++];
             if (c == ']') return true;
@@ -131,24 +153,48 @@ class SgfScanner {
                     if (i_ < t_.size() && (t_[i_] == '\r' || t_[i_] == '\n') && t_[i_] != e) ++i_;
                     continue;
                 }
-                v.push_back(e);
+                if (keep) v.push_back(e);
             } else if (c == '\r' || c == '\n') {
                 if (i_ < t_.size() && (t_[i_] == '\r' || t_[i_] == '\n') && t_[i_] != c) ++i_;
-                v.push_back('\n');
-            } else if (c == '\t' || c == '\v' || c == '\f') {
-                v.push_back(' ');
-            } else {
-                v.push_back(c);
+                if (keep) v.push_back('\n');
+            } else if (keep) {
+                v.push_back(c == '\t' || c == '\v' || c == '\f' ? ' ' : c);
             }
         }
         return false;
     }
 
+    // What one node of the main line holds, gathered while its properties
+    // are read one at a time, so that no property is kept longer than its
+    // own reading.  A fault is kept with the index of its property: the
+    // first one in the file's order is told.
+    struct NodeRead {
+        bool InfoNode = false; // no move before it: its properties are game information
+        bool HasMove = false;
+        bool MoveFault = false; // a second move, or a move with other than one value
+        SgfMove Move;
+        std::string MoveValue; // the point of the move as written
+        std::string Comment;
+        int SetupIndex = -1; // the first setup property of the node
+        std::string SetupId;
+        int FaultIndex = -1;
+        std::string Fault;
+        void FaultAt(int index, const std::string& why) {
+            if (FaultIndex < 0 || index < FaultIndex) {
+                FaultIndex = index;
+                Fault = why;
+            }
+        }
+    };
+
     // Reads the properties of one node after its ";"; a node of the main
-    // line is taken into the game.
+    // line is taken into the game, the others are checked for syntax only.
     bool ReadNode(bool main, std::string& reason) {
-        std::vector<SgfProperty> props;
-        for (;;) {
+        NodeRead node;
+        node.InfoNode = main && g_.Moves.empty();
+        const size_t next = g_.Moves.size() + 1;
+        std::string v;
+        for (int index = 0;; ++index) {
             SkipSpace();
             if (i_ >= t_.size()) break;
             char c = t_[i_];
@@ -160,30 +206,76 @@ class SgfScanner {
                 if (t_[i_] >= 'A' && t_[i_] <= 'Z') p.Id.push_back(t_[i_]);
                 ++i_;
             }
-            std::string name = t_.substr(start, i_ - start);
+            auto name = [&] {
+                return t_.substr(start, std::min(i_ - start, QuotedValueLength + 1));
+            };
             if (p.Id.empty())
-                return Fail("a property name without capital letters " + Quoted(name) +
+                return Fail("a property name without capital letters " + Quoted(name()) +
                                 " at line " + LineNo(),
                             reason);
             SkipSpace();
             if (i_ >= t_.size() || t_[i_] != '[')
-                return Fail("the property " + Quoted(name) + " has no value at line " + LineNo(),
+                return Fail("the property " + Quoted(name()) + " has no value at line " + LineNo(),
                             reason);
+            const bool move = p.Id == "B" || p.Id == "W";
+            const bool setup = p.Id == "AB" || p.Id == "AW" || p.Id == "AE";
+            const bool info = node.InfoNode && !move && !setup && p.Id != "C";
+            // Setup stones after a move (or beside one) cannot be kept.
+            if (main && setup && !g_.Moves.empty())
+                node.FaultAt(index, SetupAmongMoves(p.Id, next));
+            if (main && setup && node.SetupIndex < 0) {
+                node.SetupIndex = index;
+                node.SetupId = p.Id;
+            }
+            size_t values = 0;
             while (i_ < t_.size() && t_[i_] == '[') {
                 size_t from = i_++;
-                std::string v;
-                if (!ReadValue(v)) {
+                const bool keep = main && (move || setup || p.Id == "C" ||
+                                           (info && p.Values.size() < MaxSgfInfoValues));
+                if (!ReadValue(v, keep)) {
                     i_ = from;
-                    return Fail("the file ends inside the value of " + Quoted(name) +
+                    return Fail("the file ends inside the value of " + Quoted(name()) +
                                     " that begins at line " + LineNo(),
                                 reason);
                 }
-                p.Values.push_back(std::move(v));
+                ++values;
+                if (main && move && values == 1) node.MoveValue = v;
+                if (main && setup && node.FaultIndex < 0 && !TakeSetupValue(p.Id, v))
+                    node.FaultAt(index, "the setup point " + Quoted(v) + " (" + p.Id +
+                                            ") is no point of the board");
+                if (main && p.Id == "C") AddComment(node.Comment, v);
+                if (info && keep) p.Values.push_back(std::move(v));
                 SkipSpace();
             }
-            props.push_back(std::move(p));
+            if (!main) continue;
+            if (move) {
+                if (node.HasMove || values != 1) node.MoveFault = true;
+                node.HasMove = true;
+                node.Move.Side = p.Id == "W" ? White : Black;
+                // The node's setup stones stand beside its move; that fault
+                // is told for its first setup property before any other.
+                if (node.SetupIndex >= 0 &&
+                    (node.FaultIndex < 0 || node.SetupIndex <= node.FaultIndex)) {
+                    node.FaultIndex = node.SetupIndex;
+                    node.Fault = SetupAmongMoves(node.SetupId, next);
+                }
+            } else if (setup && node.HasMove) {
+                node.FaultAt(index, SetupAmongMoves(p.Id, next));
+            } else if (info) {
+                std::string why;
+                if (!TakeInfo(std::move(p), why)) node.FaultAt(index, why);
+            }
         }
-        return main ? TakeNode(props, reason) : true;
+        if (!main) return true;
+        if (node.MoveFault)
+            return Fail(MoveName(next) + ": a node holds more than one move", reason);
+        if (node.FaultIndex >= 0) return Fail(node.Fault, reason);
+        return TakeNode(node, reason);
+    }
+
+    static std::string SetupAmongMoves(const std::string& id, size_t next) {
+        return "setup stones (" + id + ") among the moves, at " + MoveName(next) +
+               ", cannot be kept in a game record";
     }
 
     // Reads "19" or "19:19" as a board size; false for anything else.
@@ -226,32 +318,46 @@ class SgfScanner {
         return true;
     }
 
-    // Adds the points of a setup value (one point, or "aa:cc" for the
-    // rectangle between two corners) to the points list.
-    static bool ReadSetupPoints(const std::string& v, std::vector<Point>& points) {
+    // Reads the points of a setup value (one point, or "aa:cc" for the
+    // rectangle between two corners); false when it is no point or rectangle.
+    static bool ReadSetupRect(const std::string& v, Point& a, Point& b) {
         size_t colon = v.find(':');
-        Point a, b;
         if (colon == std::string::npos) {
             if (!ReadPoint(v, a)) return false;
             b = a;
-        } else if (!ReadPoint(v.substr(0, colon), a) || !ReadPoint(v.substr(colon + 1), b)) {
-            return false;
+            return true;
         }
+        return ReadPoint(v.substr(0, colon), a) && ReadPoint(v.substr(colon + 1), b);
+    }
+
+    // Puts the points of one setup value on the board of setup stones: AB
+    // Black, AW White, AE none.  A point placed again moves to the end of the
+    // order, as if taken off both lists first.
+    bool TakeSetupValue(const std::string& id, const std::string& v) {
+        Point a, b;
+        if (!ReadSetupRect(v, a, b)) return false;
+        const uint8_t colour = id == "AB" ? Black : id == "AW" ? White : Empty;
         for (int x = std::min(a.X, b.X); x <= std::max(a.X, b.X); ++x)
-            for (int y = std::min(a.Y, b.Y); y <= std::max(a.Y, b.Y); ++y)
-                points.push_back(Point{static_cast<int16_t>(x), static_cast<int16_t>(y)});
+            for (int y = std::min(a.Y, b.Y); y <= std::max(a.Y, b.Y); ++y) {
+                setupColour_[x][y] = colour;
+                setupOrder_[x][y] = ++setupCount_;
+            }
         return true;
     }
 
-    // Puts setup points on one colour's list, taking them off both lists first.
-    void Place(const std::vector<Point>& points, std::vector<Point>* list) {
-        for (const Point& p : points) {
-            for (std::vector<Point>* l : {&g_.BlackSetup, &g_.WhiteSetup})
-                l->erase(std::remove_if(l->begin(), l->end(),
-                                        [&](const Point& q) { return q.X == p.X && q.Y == p.Y; }),
-                         l->end());
-            if (list) list->push_back(p);
-        }
+    // Makes the setup lists from the board of setup stones, each point once,
+    // in the order in which it was last placed.
+    void FinishSetup() {
+        std::vector<std::pair<long, Point>> placed;
+        for (int x = 1; x <= BoardSize; ++x)
+            for (int y = 1; y <= BoardSize; ++y)
+                if (setupColour_[x][y] != Empty)
+                    placed.push_back({setupOrder_[x][y],
+                                      Point{static_cast<int16_t>(x), static_cast<int16_t>(y)}});
+        std::sort(placed.begin(), placed.end(),
+                  [](const auto& p, const auto& q) { return p.first < q.first; });
+        for (const auto& [order, p] : placed)
+            (setupColour_[p.X][p.Y] == Black ? g_.BlackSetup : g_.WhiteSetup).push_back(p);
     }
 
     // Appends a comment text to an existing one on a new line.
@@ -261,44 +367,16 @@ class SgfScanner {
         to += text;
     }
 
-    // Takes the properties of one node of the main line into the game.
-    bool TakeNode(std::vector<SgfProperty>& props, std::string& reason) {
+    // Takes one node of the main line, its properties read, into the game.
+    bool TakeNode(NodeRead& node, std::string& reason) {
         const size_t next = g_.Moves.size() + 1;
-        const SgfProperty* move = nullptr;
-        std::string comment;
-        for (const SgfProperty& p : props) {
-            if (p.Id == "B" || p.Id == "W") {
-                if (move || p.Values.size() != 1)
-                    return Fail(MoveName(next) + ": a node holds more than one move", reason);
-                move = &p;
-            } else if (p.Id == "C") {
-                for (const std::string& v : p.Values) AddComment(comment, v);
-            }
-        }
-        for (const SgfProperty& p : props) {
-            bool setup = p.Id == "AB" || p.Id == "AW" || p.Id == "AE";
-            if (setup) {
-                if (!g_.Moves.empty() || move)
-                    return Fail("setup stones (" + p.Id + ") among the moves, at " +
-                                    MoveName(next) + ", cannot be kept in a game record",
-                                reason);
-                std::vector<Point> points;
-                for (const std::string& v : p.Values)
-                    if (!ReadSetupPoints(v, points))
-                        return Fail("the setup point " + Quoted(v) + " (" + p.Id +
-                                        ") is no point of the board",
-                                    reason);
-                Place(points, p.Id == "AB"   ? &g_.BlackSetup
-                              : p.Id == "AW" ? &g_.WhiteSetup
-                                             : nullptr);
-            } else if (p.Id != "B" && p.Id != "W" && p.Id != "C" && g_.Moves.empty()) {
-                if (!TakeInfo(p, reason)) return false;
-            }
-        }
-        if (move) {
-            SgfMove m;
-            m.Side = move->Id == "W" ? White : Black;
-            const std::string v = Compact(move->Values[0]);
+        if (node.HasMove) {
+            if (g_.Moves.size() >= MaxSgfMoves)
+                return Fail("it has more than " + std::to_string(MaxSgfMoves) +
+                                " moves, more than any game of Go",
+                            reason);
+            SgfMove& m = node.Move;
+            const std::string v = Compact(node.MoveValue);
             Point p;
             if (v.empty() || v == "tt") {
                 m.X = m.Y = 0; // a pass
@@ -309,20 +387,21 @@ class SgfScanner {
                 return Fail(MoveName(next) + ": " + Quoted(v) + " is no point of the board",
                             reason);
             }
-            m.Comment = comment;
+            m.Comment = std::move(node.Comment);
             g_.Moves.push_back(std::move(m));
         } else if (g_.Moves.empty()) {
-            AddComment(g_.SetupComment, comment);
+            AddComment(g_.SetupComment, node.Comment);
         } else {
-            AddComment(g_.Moves.back().Comment, comment);
+            AddComment(g_.Moves.back().Comment, node.Comment);
         }
         return true;
     }
 
     // Keeps a game information property, refusing games that are not Go on
     // the 19 x 19 board.
-    bool TakeInfo(const SgfProperty& p, std::string& reason) {
-        const std::string v = p.Values.empty() ? "" : p.Values[0];
+    bool TakeInfo(SgfProperty&& p, std::string& reason) {
+        static const std::string none;
+        const std::string& v = p.Values.empty() ? none : p.Values[0];
         if (p.Id == "GM" && v != "1" && !v.empty())
             return Fail("it is not a game of Go (GM[" + EscapeControl(v) + "])", reason);
         if (p.Id == "SZ") {
@@ -335,23 +414,35 @@ class SgfScanner {
                             reason);
         }
         if (p.Id == "FF" && v.size() == 1 && v[0] >= '1' && v[0] <= '4') g_.FileFormat = v[0] - '0';
-        g_.Info.push_back(p);
+        if (g_.Info.size() < MaxSgfInfoProperties) g_.Info.push_back(std::move(p));
         return true;
     }
 };
 
 } // namespace
 
-bool ReadSgf(const std::string& text, SgfGame& game, std::string& reason) {
+// Refuses a file whose reading ran out of memory: the game is left empty.
+static bool OutOfMemory(SgfGame& game, std::string& reason) {
     game = SgfGame{};
-    reason.clear();
-    SgfScanner scanner(text, game);
-    if (scanner.Scan(reason)) return true;
-    game = SgfGame{};
+    reason = NoMemoryForSgf;
     return false;
 }
 
-bool ReadSgfFile(const std::string& path, SgfGame& game, std::string& reason) {
+bool ReadSgf(const std::string& text, SgfGame& game, std::string& reason) {
+    try {
+        game = SgfGame{};
+        reason.clear();
+        SgfScanner scanner(text, game);
+        if (scanner.Scan(reason)) return true;
+        game = SgfGame{};
+        return false;
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory(game, reason);
+    }
+}
+
+// Reads the whole file and then its text, for ReadSgfFile.
+static bool ReadWholeSgfFile(const std::string& path, SgfGame& game, std::string& reason) {
     game = SgfGame{};
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -359,6 +450,12 @@ bool ReadSgfFile(const std::string& path, SgfGame& game, std::string& reason) {
         return false;
     }
     std::string text;
+    // Room for the whole file at once, so that the text is not copied as it
+    // grows (a file whose size cannot be told grows as it is read).
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) text.reserve(std::min(static_cast<size_t>(size), MaxSgfFileBytes + 1));
     char buf[65536];
     while (in.read(buf, sizeof buf) || in.gcount() > 0) {
         text.append(buf, static_cast<size_t>(in.gcount()));
@@ -373,6 +470,14 @@ bool ReadSgfFile(const std::string& path, SgfGame& game, std::string& reason) {
         return false;
     }
     return ReadSgf(text, game, reason);
+}
+
+bool ReadSgfFile(const std::string& path, SgfGame& game, std::string& reason) {
+    try {
+        return ReadWholeSgfFile(path, game, reason);
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory(game, reason);
+    }
 }
 
 } // namespace go

@@ -37,7 +37,8 @@ struct SgfMove {
 struct SgfGame {
     int FileFormat = 1; // FF, 1 when absent
     // The properties of the nodes up to the first move (that node included)
-    // other than moves, setup stones and comments, in file order.
+    // other than moves, setup stones and comments, in file order (at most
+    // MaxSgfInfoProperties of them, each with at most MaxSgfInfoValues values).
     std::vector<SgfProperty> Info;
     // The setup stones (AB, AW, less AE) of the nodes before the first move,
     // in file order, each point once.
@@ -54,6 +55,17 @@ struct SgfGame {
 
 // The largest SGF file read; no game record comes near it.
 constexpr size_t MaxSgfFileBytes = 16 * 1024 * 1024;
+// The most moves a main line may hold; a file with more is refused.
+constexpr size_t MaxSgfMoves = 100000;
+// The game information kept: the first properties in file order and the
+// first values of each (the rest is read for its syntax and dropped), so
+// that a file of tiny properties cannot fill the memory.
+constexpr size_t MaxSgfInfoProperties = 1000;
+constexpr size_t MaxSgfInfoValues = 100;
+
+// The reason given for a file whose reading needs more memory than the
+// program may take.
+constexpr const char* NoMemoryForSgf = "there is not enough memory to read it";
 
 // Reads SGF text into game.  False, with the reason in words for the user
 // (no file name), when the text holds no SGF game tree, breaks the syntax,
@@ -63,7 +75,8 @@ constexpr size_t MaxSgfFileBytes = 16 * 1024 * 1024;
 // counted, not read.
 bool ReadSgf(const std::string& text, SgfGame& game, std::string& reason);
 // Reads the SGF file at path; false with the reason (as ReadSgf, or why the
-// file cannot be read).
+// file cannot be read).  Either refuses a file when memory runs out while it
+// is read, with NoMemoryForSgf as the reason.
 bool ReadSgfFile(const std::string& path, SgfGame& game, std::string& reason);
 
 } // namespace go

@@ -67,6 +67,16 @@ size_t SetupLineCount(const GameRecord& r) {
     return n >= 2 ? n : 0;
 }
 
+// Returns how many moves a stored move number lies after the one before it
+// (lastNo, counted on past 999).  Numbers are stored modulo 1000, so a number
+// far below the last one (by more than half of that) has passed 999; an equal
+// number, or one a little below, is no step forward (0 or less).
+int StepAfter(int lastNo, int moveNo) {
+    int step = moveNo - lastNo % StoredMoveNumbers;
+    if (step < -StoredMoveNumbers / 2) step += StoredMoveNumbers;
+    return step;
+}
+
 // Appends one property with its value.
 void Put(std::string& out, const char* id, const std::string& v) {
     if (!v.empty()) out += std::string(id) + "[" + Escaped(v) + "]";
@@ -131,12 +141,13 @@ std::string SgfText(const GameRecord& r) {
         const RecordLine& l = r.Lines[i];
         char colour = l.Move.ColourCh == 'W' ? 'W' : 'B';
         // Numbers left out are passes, as in the history file.
-        for (int n = lastNo + 1; n < l.Move.MoveNo && n - lastNo <= MaxRecordMoveNo; ++n) {
+        const int step = StepAfter(lastNo, l.Move.MoveNo);
+        for (int n = 1; n < step; ++n) {
             lastColour = lastColour == 'W' ? 'B' : 'W';
             node(lastColour, "", " ");
         }
         node(colour, l.Move.ColCh == 'X' ? "" : PointValue(l.X, l.Y), l.Comment);
-        lastNo = l.Move.MoveNo;
+        lastNo += step;
         lastColour = colour;
     }
     if (nodes % NodesPerLine != 0) out += "\n";
