@@ -1,7 +1,7 @@
 // Tests of the game clocks: reading the time of day and the time arithmetic.
 #include <gtest/gtest.h>
 
-#include "console/clocks.h"
+#include "play/clocks.h"
 #include "test_support.h"
 
 namespace go {

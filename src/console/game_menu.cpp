@@ -3,6 +3,9 @@
 #include <array>
 
 #include "analysis/units.h"
+#include "console/move_entry.h"
+#include "console/stages.h"
+#include "console/turn_loop.h"
 #include "display/board_draw.h"
 #include "display/game.h"
 #include "display/keys.h"
@@ -11,9 +14,6 @@
 #include "movegen/opening.h"
 #include "records/file_report.h"
 #include "records/joseki_file.h"
-#include "console/move_entry.h"
-#include "console/stages.h"
-#include "console/turn_loop.h"
 
 namespace go {
 

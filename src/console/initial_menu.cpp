@@ -6,7 +6,6 @@
 #include <cctype>
 #include <filesystem>
 
-#include "console/clocks.h"
 #include "console/game_list.h"
 #include "console/stages.h"
 #include "console/turn_loop.h"
@@ -15,6 +14,7 @@
 #include "display/game.h"
 #include "display/keys.h"
 #include "display/status_panel.h"
+#include "play/clocks.h"
 #include "records/game_log.h"
 #include "records/handicap_points.h"
 #include "records/record_file.h"
@@ -104,13 +104,6 @@ static bool BoardIsEmpty(const Game& g) {
         for (int y = 1; y <= BoardSize; ++y)
             if (g.b.BanMap(x, y) != Empty) return false;
     return true;
-}
-
-// Puts a handicap stone on the board and records it with a White pass.
-void PlaceHandicapStone(Game& g, int x, int y) {
-    g.b.BanMap(x, y) = Black;
-    RecordMove(g.b, x, y, 'B');
-    RecordMove(g.b, 0, 0, 'W');
 }
 
 // Asks for the number of handicap stones and places them.

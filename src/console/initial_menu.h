@@ -7,6 +7,8 @@
 #include <string>
 
 #include "board/board_state.h"
+#include "play/move_making.h"
+#include "play/save_file.h"
 #include "records/session_state.h"
 
 namespace go {
@@ -20,8 +22,6 @@ void ShowInitialMenu(Game& g, int16_t& choice);
 void Assign_player(Game& g, Colour colour, PlayerKind& kind);
 // Asks for the number of handicap stones and places them.
 void AssignHandicap(Game& g);
-// Puts a Black stone at (x, y) and records it with a White pass after it.
-void PlaceHandicapStone(Game& g, int x, int y);
 // Lists the header and lets the user edit its values (the players excepted).
 void EnterGameData(Game& g);
 // "4- Store this game": names the save file and writes its header.
@@ -30,14 +30,5 @@ void PrepareSaving(Game& g);
 void NewGameDirectory(Game& g);
 // Writes every move of the move list to the history file "TEMPHIST.GAM".
 void WriteHistoryFile(Game& g);
-// Rewrites the save file from the start (header, handicap stones) and then
-// every move played so far, keeping the live move counters; false when the
-// file cannot be created.
-bool RewriteSaveFile(Game& g, const std::string& outcome = "; the old file is kept");
-// Keeps the save file to the board after a take-back: rewritten without the
-// moves taken back; when that fails, or saving had stopped before, the old
-// file is cut back in place instead, and saving stops with the file named.
-// handicapBefore is the handicap the save file was last written with.
-void SaveAfterTakeBack(Game& g, int handicapBefore);
 
 } // namespace go

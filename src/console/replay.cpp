@@ -2,10 +2,10 @@
 #include "console/replay.h"
 
 #include "analysis/goenvir.h"
+#include "console/move_entry.h"
 #include "display/game.h"
 #include "display/keys.h"
 #include "records/record_file.h"
-#include "console/move_entry.h"
 
 namespace go {
 
@@ -18,16 +18,6 @@ static void AskMoveCount(Game& g) {
     int16_t n = 0;
     if (!ReadTypedNumber(g.plat.ReadLine(80), 0, n)) n = 1;
     g.sh.ReplayCount = n;
-}
-
-// Closes the stored game and waits for Enter after "Found EOF ".
-void EndOfFileExit(Game& g) {
-    TextScreen& s = g.scr();
-    g.files.GameFile.Close();
-    ClearMessageArea(g);
-    s.WriteLn("Found EOF ");
-    s.WriteLn("<Return> to menu");
-    g.plat.ReadLine(80);
 }
 
 // Fetches the next stored move, showing the replay menu when none is counted.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/turn_loop.h"
+#include "play/move_making.h"
 
 namespace go {
 
@@ -14,7 +15,5 @@ struct Game;
 // are left to fetch, then the next stored move into LastMove, MoveX, MoveY
 // and the comment buffer.
 TurnStep ReplayFetch(Game& g, std::string& comment);
-// Closes the stored game and shows "Found EOF " until Enter is typed.
-void EndOfFileExit(Game& g);
 
 } // namespace go

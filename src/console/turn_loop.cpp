@@ -1,8 +1,12 @@
-// The turn loop: who supplies the next move, the commit step, the
-// bookkeeping after every move, take-back and the atari warning.
+// The turn loop: who supplies the next move (the game menu, the replay or
+// the machine); the move is then made through the commit step and the
+// bookkeeping that the front ends share (play/move_making.h).
 #include "console/turn_loop.h"
 
 #include "board/rules.h"
+#include "console/initial_menu.h"
+#include "console/replay.h"
+#include "console/stages.h"
 #include "display/board_draw.h"
 #include "display/debug_displays.h"
 #include "display/game.h"
@@ -10,211 +14,17 @@
 #include "display/status_panel.h"
 #include "movegen/influence.h"
 #include "movegen/joseki_library.h"
+#include "play/clocks.h"
 #include "records/game_log.h"
 #include "records/joseki_file.h"
 #include "records/record_file.h"
 #include "records/record_text.h"
-#include "console/clocks.h"
-#include "console/initial_menu.h"
-#include "console/replay.h"
-#include "console/stages.h"
 
 namespace go {
 
 namespace {
-constexpr int StoneToneHz = 250, StoneToneMs = 70;
-constexpr int AtariPauseMs = 600, AtariToneHz = 500, AtariToneMs = 200;
-constexpr int IllegalMoveMs = 3000;
 constexpr int MachinePauseMs = 1500;
-constexpr int MovePauseMs = 1000, QuickMovePauseMs = 100;
-constexpr int CommentWidth = 58;
-constexpr int LogPositionEvery = 20;
 } // namespace
-
-// Tells whether either colour replays a stored game.
-bool InReplayMode(const Game& g) {
-    return g.sh.BlackPlayer == OldFile || g.sh.WhitePlayer == OldFile;
-}
-
-// Stops the program with a fatal error when the position is unsound.
-void CheckBoardSound(const Game& g, const char* after) {
-#ifndef NDEBUG
-    std::string problem = BoardProblem(g.b);
-    if (!problem.empty())
-        throw FatalError(std::string("unsound position after ") + after + ": " + problem);
-#else
-    (void)g;
-    (void)after;
-#endif
-}
-
-// Stops the program with a fatal error when the position after a take-back
-// is unsound or is not the one the move list leads to (builds without NDEBUG).
-static void CheckTakeBack(const Game& g) {
-    CheckBoardSound(g, "a take-back");
-#ifndef NDEBUG
-    std::string problem = ReplayProblem(g.b);
-    if (!problem.empty()) throw FatalError("after a take-back " + problem);
-#endif
-}
-
-// Draws the board again with the status panel and the players lines.
-void RedrawBoard(Game& g) {
-    DrawBoard(g);
-    StatusPanel(g, g.sh.Lead);
-    PlayersLine(g);
-}
-
-// Recomputes the influence map and the lead from the position.
-static void CountLead(Game& g) {
-    ComputeInfluence(g.b.BanMap, g.mv.InfluenceMap);
-    CountInfluence(g.mv.InfluenceMap, g.sh.Lead);
-}
-
-// Checks the point of the move; refuses an illegal one with its location.
-bool CommitStep(Game& g) {
-    TextScreen& s = g.scr();
-    SessionState& sh = g.sh;
-    s.GotoXY(1, 1);
-    // A replayed move reaches this step only when it is no pass, so a point
-    // without a column there is a stored line that could not be read.
-    if (sh.MoveX == 0 && !InReplayMode(g)) return true;
-    if (sh.MoveX != 0 && LegalMove(g, sh.MoveX, sh.MoveY)) return true;
-    ClearRegion(g, 1, 2, 19, 15);
-    s.GotoXY(1, 2);
-    s.WriteLn("Not legal move? :");
-    char letter = sh.MoveX >= 0 && sh.MoveX <= BoardSize ? ColLetters[sh.MoveX] : '?';
-    s.WriteLn(std::string("Location: ") + letter + RightAlign(sh.MoveY, 3));
-    g.plat.Delay(IllegalMoveMs);
-    return false;
-}
-
-// Warns of each enemy unit next to the new stone that has one liberty left.
-void AtariCheck(Game& g, int x, int y) {
-    TextScreen& s = g.scr();
-    s.GotoXY(40, 24);
-    s.Write("     ");
-    for (int d = 0; d < 4; ++d) {
-        int nx = x + DirX[d], ny = y + DirY[d];
-        if (!OnBoard(nx, ny) || g.b.BanMap(nx, ny) != g.b.Opponent) continue;
-        int16_t stoneCount = 0, libCount = 0, nbrCount = 0;
-        PointList stones{}, libs{};
-        UnitList nbrs{};
-        PointRec p{static_cast<int16_t>(nx), static_cast<int16_t>(ny), 0};
-        GetUnit(g, p, stoneCount, stones, libCount, libs, nbrCount, nbrs);
-        if (libCount == 1) {
-            g.plat.Delay(AtariPauseMs);
-            g.plat.Tone(AtariToneHz, AtariToneMs);
-            s.GotoXY(40, 24);
-            s.Write("ATARI");
-        }
-    }
-}
-
-// Writes the move just made to the game log.
-static void LogMove(Game& g, bool replay, const std::string& comment) {
-    LogLine(g, "   HighWater is " + std::to_string(g.an.HighWater));
-    TimeRec now;
-    ReadClock(g, now);
-    LogLine(g, " - - - - - Move made: " + g.b.LastMove.Text + "    " +
-                   "Time: " + RightAlign(now.Hour, 3) + RightAlign(now.Minute, 3) +
-                   RightAlign(now.Second, 3) + " - -");
-    if (replay && !ValueEmpty(comment)) LogLine(g, "Comment: " + comment);
-    LogLine(g, "");
-}
-
-// Makes the move and does everything that follows it, in order.
-bool Bookkeeping(Game& g, const std::string& comment) {
-    BoardState& b = g.b;
-    SessionState& sh = g.sh;
-    TextScreen& s = g.scr();
-    const bool replay = InReplayMode(g);
-    const int x = sh.MoveX, y = sh.MoveY;
-    const Colour mover = b.SideToMove;
-
-    if (x == 0) {
-        CountLead(g);
-        StatusPanel(g, sh.Lead);
-    }
-    PlaceStone(g, x, y);
-    // The program counts the moves itself, in replay too: captures are tagged
-    // with this count, and a stored file may repeat or skip its numbers.
-    b.MoveNum = static_cast<int16_t>(b.MoveNum + 1);
-    if (x != 0) {
-        RemoveCaptures(g, x, y, true);
-        CheckBoardSound(g, "a move");
-        DrawPoint(g, x, y, true);
-        g.plat.Tone(StoneToneHz, StoneToneMs);
-        AtariCheck(g, x, y);
-    }
-    RecordMove(b, x, y, mover == White ? 'W' : 'B');
-    // A replayed move is stored as read, with its number and comment.
-    if (sh.Saving && replay && !WriteMoveLine(g, b.LastMove, comment)) StopSaving(g);
-    if (g.LogOn && b.MoveNum % LogPositionEvery == 0) PrintPosition(g, b.BanMap, true);
-
-    ReadClock(g, sh.ClockNow);
-    SubtractTime(sh.ClockNow, sh.MoveStart);
-    AddTime(mover == Black ? sh.BlackTime : sh.WhiteTime, sh.ClockNow);
-    ReadClock(g, sh.MoveStart);
-
-    ChangeSides(b, mover);
-    MakeMoveRec(b, x, y, b.Opponent, b.LastMove);
-    if (sh.Saving && !replay && !WriteMoveLine(g, b.LastMove, " ")) StopSaving(g);
-
-    if (sh.ReplayCount <= 0 || sh.ReplayCount % 4 == 0) CountLead(g);
-    StatusPanel(g, sh.Lead);
-    if (replay) {
-        std::string shown = ScreenText(comment).substr(0, CommentWidth);
-        shown.resize(CommentWidth, ' ');
-        s.GotoXY(21, 2);
-        s.Write(shown);
-    }
-    g.plat.Delay(replay || g.DebugOn ? QuickMovePauseMs : MovePauseMs);
-    if (g.LogOn) LogMove(g, replay, comment);
-    if (x != 0) DrawPoint(g, x, y, false);
-    if (replay && GameFileAtEnd(g)) {
-        EndOfFileExit(g);
-        return true;
-    }
-    return false;
-}
-
-// Takes the last recorded move back off the board and the move list.
-void TakeBack(Game& g) {
-    BoardState& b = g.b;
-    SessionState& sh = g.sh;
-    int16_t x = 0, y = 0;
-    std::string c;
-    const int handicapBefore = sh.Handicap;
-    if (!UnrecordMove(b, x, y, c)) return;
-    sh.MoveX = x;
-    sh.MoveY = y;
-    // A pass has no point on the board to clear or to draw.
-    if (OnBoard(x, y)) {
-        b.BanMap(x, y) = Empty;
-        DrawPoint(g, x, y, false);
-    }
-    RestoreCaptures(g);
-    b.MoveNum = static_cast<int16_t>(b.MoveNum - 1);
-    // Once a handicap stone is taken back the game has no handicap: the
-    // stones still on the board are moves of the move list like any other.
-    if (sh.Handicap > 0 && b.MoveListNext <= 2 * sh.Handicap - 1) sh.Handicap = 0;
-    if (c == "B") {
-        b.Opponent = White;
-        b.SideToMove = Black;
-        if (b.WhiteMoveNo >= 1) b.BlackMoveNo = static_cast<int16_t>(b.WhiteMoveNo - 1);
-    } else {
-        b.Opponent = Black;
-        b.SideToMove = White;
-        if (b.BlackMoveNo >= 1) b.WhiteMoveNo = static_cast<int16_t>(b.BlackMoveNo - 1);
-    }
-    CheckTakeBack(g);
-    // The save file is written again without the move taken back, so that it
-    // replays the game on the board.
-    SaveAfterTakeBack(g, handicapBefore);
-    CountLead(g);
-    StatusPanel(g, sh.Lead);
-}
 
 // Prepares a stretch of play entered from the initial menu.
 static void OrdinaryEntry(Game& g) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "analysis/approaches.h"
-#include "batch/analyse_report.h"
 #include "gtp/explain_trace.h"
 #include "gtp/gtp_engine.h"
 #include "gtp/gtp_main.h"

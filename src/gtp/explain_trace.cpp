@@ -3,7 +3,6 @@
 #include "gtp/explain_trace.h"
 #include "analysis/analysis_text.h"
 
-#include "batch/analyse_report.h"
 #include "movegen/engine.h"
 
 namespace go {

@@ -9,12 +9,11 @@
 #include <cstdio>
 
 #include "board/rules.h"
-#include "console/clocks.h"
-#include "console/initial_menu.h"
-#include "console/turn_loop.h"
 #include "movegen/influence.h"
 #include "movegen/joseki_library.h"
 #include "movegen/machine_move.h"
+#include "play/clocks.h"
+#include "play/move_making.h"
 #include "records/joseki_file.h"
 
 namespace go {

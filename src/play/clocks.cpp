@@ -1,5 +1,5 @@
 // The game clocks: the time of day and the sums and differences of times.
-#include "console/clocks.h"
+#include "play/clocks.h"
 
 #include "display/game.h"
 
