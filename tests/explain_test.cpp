@@ -25,36 +25,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // What a run of a program gave.
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 // Runs a program in dir with input on standard input.
 ProgramRun RunIn(const std::string& dir, std::vector<std::string> argv,
                  const std::string& input = "") {
-    const std::string in = dir + "/.in", out = dir + "/.out", err = dir + "/.err";
-    WriteFile(in, input);
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        if (!std::freopen(in.c_str(), "rb", stdin) || !std::freopen(out.c_str(), "wb", stdout) ||
-            !std::freopen(err.c_str(), "wb", stderr))
-            _exit(127);
-        std::vector<char*> args;
-        for (std::string& a : argv) args.push_back(a.data());
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    int st = 0;
-    waitpid(pid, &st, 0);
-    ProgramRun r;
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-    r.out = ReadFile(out);
-    r.err = ReadFile(err);
-    return r;
+    return RunProgram(dir, std::move(argv), input);
 }
 
 std::string Gamtool() {

@@ -23,11 +23,7 @@ namespace go::test {
 namespace {
 
 // What an engine run gave: its exit status, standard output and error.
-struct EngineRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using EngineRun = ProgramRun;
 
 // A fresh directory that is removed again with the object.
 struct TempDir {
@@ -38,32 +34,6 @@ struct TempDir {
     }
     std::string path;
 };
-
-// Runs a program with the given input on standard input, in dir.
-EngineRun RunProgram(const std::string& dir, std::vector<std::string> argv,
-                     const std::string& input) {
-    const std::string in = dir + "/.gtp-in", out = dir + "/.gtp-out", err = dir + "/.gtp-err";
-    WriteFile(in, input);
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        if (!std::freopen(in.c_str(), "rb", stdin) || !std::freopen(out.c_str(), "wb", stdout) ||
-            !std::freopen(err.c_str(), "wb", stderr))
-            _exit(127);
-        std::vector<char*> args;
-        for (std::string& a : argv) args.push_back(a.data());
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    int st = 0;
-    waitpid(pid, &st, 0);
-    EngineRun r;
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-    r.out = ReadFile(out);
-    r.err = ReadFile(err);
-    return r;
-}
 
 // Runs gogame --gtp with a fixed seed on the given commands.
 EngineRun RunGtp(const std::string& dir, const std::string& input, const std::string& seed = "1") {

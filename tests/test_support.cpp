@@ -240,4 +240,30 @@ void WriteFile(const std::string& path, const std::string& content) {
     out << content;
 }
 
+// Runs the program in dir, its standard streams through files of dir.
+ProgramRun RunProgram(const std::string& dir, std::vector<std::string> argv,
+                      const std::string& input) {
+    const std::string in = dir + "/.run-in", out = dir + "/.run-out", err = dir + "/.run-err";
+    WriteFile(in, input);
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        if (!std::freopen(in.c_str(), "rb", stdin) || !std::freopen(out.c_str(), "wb", stdout) ||
+            !std::freopen(err.c_str(), "wb", stderr))
+            _exit(127);
+        std::vector<char*> args;
+        for (std::string& a : argv) args.push_back(a.data());
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    int st = 0;
+    waitpid(pid, &st, 0);
+    ProgramRun r;
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    r.out = ReadFile(out);
+    r.err = ReadFile(err);
+    return r;
+}
+
 } // namespace go::test

@@ -74,6 +74,16 @@ struct RunResult {
 };
 RunResult RunHeadless(const std::string& dir, const std::vector<std::string>& args);
 
+// The exit status and the output of a program run.
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+// Runs a program (argv[0] its path) in dir with input on standard input.
+ProgramRun RunProgram(const std::string& dir, std::vector<std::string> argv,
+                      const std::string& input = "");
+
 // The header of a game record with the given players and event, the other
 // fields empty, up to and including its "(" mark.
 std::string RecordHeader(const std::string& white, const std::string& black,
