@@ -1,7 +1,7 @@
 // Fuzzes the reader of the help texts MESSAGE.TXT: every section the program
 // shows, with keys enough for the pauses inside them.
+#include "console/help_file.h"
 #include "fuzz_support.h"
-#include "records/help_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace go;

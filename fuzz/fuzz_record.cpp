@@ -1,6 +1,7 @@
 // Fuzzes the game record reader: the header, the move lines, the record
 // check of gamtool and --analyse, and the history file's own reading of a
 // stored game.
+#include "console/game_file.h"
 #include "fuzz_support.h"
 #include "records/record_file.h"
 

@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
-#include "records/record_file.h"
+#include "console/game_file.h"
 #include "console/game_list.h"
+#include "records/record_file.h"
 #include "test_support.h"
 
 namespace go::test {

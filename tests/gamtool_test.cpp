@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "console/game_file.h"
 #include "console/game_list.h"
 #include "records/record_file.h"
 #include "records/sgf_reader.h"

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "console/game_file.h"
 #include "platform/text_file.h"
 #include "records/record_file.h"
 #include "test_support.h"

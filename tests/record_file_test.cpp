@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "console/game_file.h"
 #include "records/handicap_points.h"
 #include "records/record_file.h"
 #include "test_support.h"

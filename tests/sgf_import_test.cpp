@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "console/game_file.h"
 #include "records/game_record.h"
 #include "records/import_export.h"
 #include "records/record_file.h"

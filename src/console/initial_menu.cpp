@@ -1,6 +1,7 @@
 // The initial menu between games and stretches of play: players, handicap,
 // game data, storing the game, the game directory, play, a new game, quit.
 #include "console/initial_menu.h"
+#include "console/game_file.h"
 
 #include <algorithm>
 #include <cctype>

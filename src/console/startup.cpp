@@ -1,11 +1,11 @@
 // Start-up, the sign-on loop, the reset of the game state and the main cycle.
+#include "console/help_file.h"
 #include "console/stages.h"
 #include "display/game.h"
 #include "display/keys.h"
 #include "movegen/machine_move.h"
 #include "movegen/opening.h"
 #include "records/game_log.h"
-#include "records/help_file.h"
 #include "records/record_player.h"
 
 namespace go {

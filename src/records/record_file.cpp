@@ -147,45 +147,6 @@ bool WriteMoveLine(Session& g, const MoveRec& r, const std::string& comment) {
     return f.WriteLn(text) && f.Flush();
 }
 
-// Returns the name without the trailing blanks of the list's 8-character field.
-static std::string TrimTrailingBlanks(const std::string& s) {
-    size_t n = s.size();
-    while (n > 0 && s[n - 1] == ' ') --n;
-    return s.substr(0, n);
-}
-
-bool OpenGameFile(Session& g, const std::string& name) {
-    if (ValueEmpty(name)) return false; // the file selection was abandoned
-    TextScreen& s = g.scr();
-    std::string path = g.sh.GameDir + TrimTrailingBlanks(name) + ".GAM";
-    std::string resolved = g.plat.FilePath(path);
-    // Try the file first, so that a name that cannot be opened leaves a game
-    // file being replayed open as it was.
-    TextFile probe;
-    bool found = probe.Reset(resolved, MaxRecordBytes);
-    probe.Close();
-    if (!found || !g.files.GameFile.Reset(resolved, MaxRecordBytes)) {
-        // A file that is there but cannot be read as a record says why.
-        const std::string why = probe.Error();
-        const bool missing = FileIsMissing(why);
-        const std::string message = "Cannot find file " + path + (missing ? "" : ": " + why);
-        s.WriteLn(EscapeControl(message).substr(0, ScreenCols - 1));
-        if (!missing) KeepFileError(g, message);
-        g.plat.Delay(FileMessageMs);
-        return false;
-    }
-    s.ClrScr();
-    ReadGameHeader(g);
-    g.sh.BlackPlayer = OldFile;
-    s.ClearLines(24, 7);
-    s.WriteLn();
-    for (int i = 1; i <= HeaderFieldCount; ++i) {
-        const HeaderField& h = g.sh.GameHeader[i];
-        if (!ValueEmpty(h.Value)) s.WriteLn(h.Label + ScreenText(h.Value));
-    }
-    return true;
-}
-
 // Returns the header entry 1..12 whose key is c, or 0 when c is no key letter.
 static int HeaderIndexOf(int c) {
     if (c <= 0 || c > 255) return 0;

@@ -43,7 +43,6 @@ bool CutMoveLines(const std::string& path, int keep, std::string& error);
 // Cuts the save file whose saving stopped back to the moves of the move list,
 // telling the user when that fails.
 void CutStoppedSaveFile(Session& g);
-bool OpenGameFile(Session& g, const std::string& name);
 void ReadGameHeader(Session& g);
 bool ReadMoveLine(Session& g, MoveRec& r, int16_t& x, int16_t& y, std::string& comment);
 // Tells whether the stored game being replayed has no move line left.

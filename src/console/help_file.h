@@ -6,12 +6,12 @@
 
 namespace go {
 
-struct Session;
+struct Game;
 
 constexpr const char* MessageFileName = "MESSAGE.TXT";
 // The most the help file may hold: far more than any help text.
 constexpr long MaxHelpFileBytes = 1L << 20;
 
-void ShowHelpSection(Session& g, const std::string& name);
+void ShowHelpSection(Game& g, const std::string& name);
 
 } // namespace go

@@ -1,13 +1,13 @@
 // Showing one section of the help file.
-#include "records/help_file.h"
+#include "console/help_file.h"
 
+#include "display/game.h"
 #include "platform/text_file.h"
 #include "records/file_report.h"
-#include "records/session.h"
 
 namespace go {
 
-void ShowHelpSection(Session& g, const std::string& name) {
+void ShowHelpSection(Game& g, const std::string& name) {
     TextScreen& s = g.scr();
     g.plat.Delay(2000);
     bool showing = false;
