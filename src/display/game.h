@@ -14,8 +14,6 @@ struct Game : Session {
 
     // The trace that draws the engine's events on the screen.
     ConsoleTrace console;
-    // Sends the engine's traces to the screen again.
-    void UseConsoleTrace() { tracer = &console; }
 
     char LastKey = ' ';
     // True while the debug menu runs, so that a pause inside it never opens
