@@ -1,8 +1,8 @@
 // Fuzzes the reader of the list of stored games GAME.LST through the file
 // selection menu: the first byte gives the number of menu keys, the bytes
 // after it the keys, and the rest is the list.
-#include "fuzz_support.h"
 #include "console/game_list.h"
+#include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace go;

@@ -4,8 +4,8 @@
 // the history again.  The board check runs after every move.
 #include <filesystem>
 
-#include "fuzz_support.h"
 #include "console/stages.h"
+#include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace go;

@@ -6,10 +6,10 @@
 #include "analysis/goenvir.h"
 #include "batch/analyse_report.h"
 #include "board/rules.h"
+#include "console/stages.h"
 #include "movegen/machine_move.h"
 #include "movegen/opening.h"
 #include "records/record_player.h"
-#include "console/stages.h"
 #include "test_support.h"
 
 namespace go::test {

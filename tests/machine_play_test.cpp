@@ -18,13 +18,13 @@
 
 #include "batch/analyse_report.h"
 #include "board/rules.h"
+#include "console/stages.h"
+#include "console/turn_loop.h"
 #include "display/board_draw.h"
 #include "movegen/joseki_library.h"
 #include "movegen/machine_move.h"
 #include "records/joseki_file.h"
 #include "records/record_player.h"
-#include "console/stages.h"
-#include "console/turn_loop.h"
 #include "test_support.h"
 
 namespace go::test {

@@ -2,11 +2,11 @@
 // in every corner and in both diagonal mirror images, and the sides step.
 #include <gtest/gtest.h>
 
+#include "console/stages.h"
 #include "display/board_draw.h"
 #include "movegen/joseki_library.h"
 #include "movegen/opening.h"
 #include "records/joseki_file.h"
-#include "console/stages.h"
 #include "test_support.h"
 
 namespace go::test {
