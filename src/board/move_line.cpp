@@ -46,11 +46,9 @@ void DecodeMoveLine(const std::string& line, MoveRec& r, int16_t& x, int16_t& y,
     r.MoveNo = static_cast<int16_t>(moveNo);
     r.ColourCh = line[4];
     r.ColCh = line[5];
-    x = 1; // a letter in neither table gives column 1
-    for (int i = 1; i <= BoardSize; ++i)
-        if (ColLetters[i] == r.ColCh || ColLettersLow[i] == r.ColCh) x = static_cast<int16_t>(i);
-    if (r.ColCh == 'X') x = 0; // a pass, recognised by its letter
     r.Row = static_cast<int16_t>(row);
+    // A letter in neither table gives column 1; "X", a pass, gives 0.
+    x = MovePoint(r).X;
     y = r.Row;
 }
 
