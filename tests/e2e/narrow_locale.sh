@@ -71,15 +71,7 @@ EOF
 # Plays one random move for each of two people in the given environment,
 # asks for the cursor and leaves the coloured screen in $coloured.
 play_and_point() {
-    start_session 80 25 "${1//,/ } '$bin'"
-    wait_for "Choose 7, 9, 1, 3 or 0:"
-    keys 0
-    wait_for "GO game - initial menu"
-    two_people_play
-    keys 3
-    wait_for "White move"
-    keys 3
-    wait_for "Black move"
+    start_two_random_moves "${1//,/ } '$bin'"
     sleep 1.5 # the second stone stops blinking
     keys 1
     coloured="$(tmux -L "$sock" capture-pane -e -p -t game)"

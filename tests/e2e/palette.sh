@@ -82,15 +82,7 @@ EOF
 # separated by commas) with the given arguments, plays one
 # random move for each, and leaves the coloured screen in $coloured.
 play_two_moves() {
-    start_session 80 25 "${1//,/ } '$bin' $2"
-    wait_for "Choose 7, 9, 1, 3 or 0:"
-    keys 0
-    wait_for "GO game - initial menu"
-    two_people_play
-    keys 3
-    wait_for "White move"
-    keys 3
-    wait_for "Black move"
+    start_two_random_moves "${1//,/ } '$bin' $2"
     # The screen may still be drawing (a slow build, a loaded machine): take
     # it once two captures a moment apart agree.
     coloured="$(tmux -L "$sock" capture-pane -e -p -t game)"

@@ -54,6 +54,19 @@ two_people_play() {
     keys 1
     wait_for "Black move"
 }
+# Starts the program with the command given, signs on, sets up two people
+# and plays one random move for each; the board then waits for Black.
+start_two_random_moves() {
+    start_session 80 25 "$1"
+    wait_for "Choose 7, 9, 1, 3 or 0:"
+    keys 0
+    wait_for "GO game - initial menu"
+    two_people_play
+    keys 3
+    wait_for "White move"
+    keys 3
+    wait_for "Black move"
+}
 # From the board: back to the initial menu and out, with exit status 0.
 quit_from_the_board() {
     keys 0
