@@ -265,10 +265,14 @@ INSTANTIATE_TEST_SUITE_P(
                      // MoveX and MoveY keep the last point: the next cursor starts at B2.
                      EXPECT_EQ(BoardCell(r.screens[1], "C2"), WhiteStone);
                  }},
-        EdgeCase{"T20ClampsToT19", TwoPeople + "1" + "7T20<Enter><dump>",
+        EdgeCase{"T20IsRefusedAndT19Lands",
+                 TwoPeople + "1" + "7T20<Enter><after:2500><dump>T19<Enter><dump>",
                  [](const RunResult& r, const std::string&) {
-                     EXPECT_EQ(BoardCell(r.screens[0], "T19"), BlackStone);
-                     EXPECT_EQ(Row(r.screens[0], 17, 13), "Location: T19");
+                     ASSERT_EQ(r.screens.size(), 3u);
+                     EXPECT_EQ(Row(r.screens[0], 12, 13), "ColumnRow?   ");
+                     EXPECT_EQ(Row(r.screens[0], 16, 19), "Move #      0     0");
+                     EXPECT_EQ(BoardCell(r.screens[1], "T19"), BlackStone);
+                     EXPECT_EQ(Row(r.screens[1], 17, 13), "Location: T19");
                  }},
         EdgeCase{"PassConfirm", TwoPeople + "1" + "5<dump>n<dump>5y<dump>",
                  [](const RunResult& r, const std::string&) {
@@ -300,15 +304,15 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(BoardCell(r.screens[1], "D4"), BlackStone);
                      EXPECT_EQ(BoardCell(r.screens[1], "E4"), WhiteStone);
                  }},
-        EdgeCase{"UnreadableRowIsRefusedAtCommit",
+        EdgeCase{"UnreadableRowAsksAgain",
                  TwoPeople + "1" + "7Qx<Enter><after:1000><dump><after:2500><dump>",
                  [](const RunResult& r, const std::string&) {
                      ASSERT_EQ(r.screens.size(), 3u);
                      EXPECT_EQ(Row(r.screens[0], 12, 15), "Format: ann    ");
-                     // The column stays A (every entry starts there), the row is 0.
-                     EXPECT_EQ(Row(r.screens[1], 2, 17), "Not legal move? :");
-                     EXPECT_EQ(Row(r.screens[1], 3, 14), "Location: A  0");
-                     EXPECT_TRUE(r.FinalHas("GO game - initial menu - 10/10/89"));
+                     // No commit step: the question comes again, play goes on.
+                     EXPECT_EQ(Row(r.screens[1], 12, 13), "ColumnRow?   ");
+                     EXPECT_EQ(Row(r.screens[1], 2, 17), std::string(17, ' '));
+                     EXPECT_FALSE(r.FinalHas("GO game - initial menu"));
                  }},
         EdgeCase{"MenuDigitsWithoutItems", TwoPeople + "1" + "4<dump>6<dump>",
                  [](const RunResult& r, const std::string&) {

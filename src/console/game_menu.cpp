@@ -147,8 +147,9 @@ TurnStep HumanTurn(Game& g) {
             if (g.DebugOn) WriteOut(g);
             break;
         case 7:
-            LetterNumberEntry(g, sh.MoveX, sh.MoveY);
-            return TurnStep::Commit;
+            // An empty line leaves the menu shown again with no move.
+            if (LetterNumberEntry(g, sh.MoveX, sh.MoveY)) return TurnStep::Commit;
+            break;
         case 8:
             ShowJosekiStep(g);
             redraw = true;

@@ -5,6 +5,7 @@
 #include "display/board_draw.h"
 #include "display/game.h"
 #include "display/keys.h"
+#include "play/move_making.h"
 
 namespace go {
 
@@ -13,6 +14,8 @@ namespace {
 // numeric format).
 constexpr int BadNumberCode = 106;
 constexpr int MessageMs = 2000;
+// The columns of the left margin, where the menus and the entries write.
+constexpr int MenuColumns = 19;
 } // namespace
 
 // Reads a typed decimal number that fills the rest of the text.
@@ -90,36 +93,75 @@ void CursorEntry(Game& g, int16_t& x, int16_t& y) {
     }
 }
 
-// Reads a column letter and a row number typed on one line.
-void LetterNumberEntry(Game& g, int16_t& x, int16_t& y) {
+// Reads a typed point: blanks, one column letter, blanks, one or two digits
+// giving the row 1..19, blanks; nothing else.
+TypedPoint ReadTypedPoint(const std::string& line, int16_t& x, int16_t& y) {
+    size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < line.size() && line[i] == ' ') ++i;
+    };
+    skipBlanks();
+    if (i == line.size()) return TypedPoint::Empty;
+    int16_t col = 0;
+    for (int c = 1; c <= BoardSize; ++c)
+        if (ColLetters[c] == line[i] || ColLettersLow[c] == line[i]) col = static_cast<int16_t>(c);
+    if (col == 0) return TypedPoint::Unreadable;
+    ++i;
+    skipBlanks();
+    int row = 0;
+    size_t digits = 0;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9' && digits < 3) {
+        row = row * 10 + (line[i] - '0');
+        ++i;
+        ++digits;
+    }
+    skipBlanks();
+    if (digits == 0 || digits > 2 || i != line.size() || row < 1 || row > BoardSize)
+        return TypedPoint::Unreadable;
+    x = col;
+    y = static_cast<int16_t>(row);
+    return TypedPoint::Point;
+}
+
+// Asks "ColumnRow?" until a point is typed (true) or an empty line (false);
+// an unreadable line shows "Format: ann" and asks again.
+bool TypedPointEntry(Game& g, int16_t& x, int16_t& y) {
     TextScreen& s = g.scr();
     for (;;) {
         s.GotoXY(1, 12);
         s.WriteLn("ColumnRow?   ");
         std::string line = g.plat.ReadLine(80);
-        int16_t row = 0;
-        bool read = !line.empty() && ReadTypedNumber(line, 1, row);
-        y = row;
+        TypedPoint got = ReadTypedPoint(line, x, y);
         if (g.DebugOn) {
             s.GotoXY(60, 24);
-            s.Write("IOResult: " + RightAlign(read ? 0 : BadNumberCode, 4));
+            s.Write("IOResult: " +
+                    RightAlign(got == TypedPoint::Unreadable ? BadNumberCode : 0, 4));
         }
-        if (!read) {
-            s.GotoXY(1, 12);
-            s.Write("Format: ann    ");
-            g.plat.Delay(MessageMs);
-            return;
-        }
-        for (int i = 1; i <= BoardSize; ++i)
-            if (ColLetters[i] == line[0] || ColLettersLow[i] == line[0]) {
-                x = static_cast<int16_t>(i);
-                break;
-            }
-        ClampToBoard(x, y);
+        // A typed line reaches past the menu's columns onto the board only
+        // when it is long; the board is drawn again then.
+        if (line.size() > static_cast<size_t>(MenuColumns)) RedrawBoard(g);
         s.GotoXY(1, 12);
-        s.WriteLn(std::string(10, ' '));
-        s.WriteLn(std::string(10, ' '));
-        if (LegalMove(g, x, y)) return;
+        s.WriteLn(std::string(MenuColumns, ' '));
+        s.WriteLn(std::string(MenuColumns, ' '));
+        if (got == TypedPoint::Point) return true;
+        if (got == TypedPoint::Empty) return false;
+        s.GotoXY(1, 12);
+        s.Write("Format: ann    ");
+        g.plat.Delay(MessageMs);
+    }
+}
+
+// Reads a column letter and a row number typed on one line until the point
+// is legal (true) or the line is empty (false, no move).
+bool LetterNumberEntry(Game& g, int16_t& x, int16_t& y) {
+    for (;;) {
+        int16_t tx = x, ty = y;
+        if (!TypedPointEntry(g, tx, ty)) return false;
+        if (LegalMove(g, tx, ty)) {
+            x = tx;
+            y = ty;
+            return true;
+        }
     }
 }
 

@@ -12,8 +12,27 @@ struct Game;
 
 // Moves a cursor over the board with the keypad until a point is accepted.
 void CursorEntry(Game& g, int16_t& x, int16_t& y);
-// Reads a column letter and a row number typed on one line.
-void LetterNumberEntry(Game& g, int16_t& x, int16_t& y);
+// Reads a column letter and a row number typed on one line until the point
+// is legal: true with the point in (x, y); false, with x and y unchanged, when
+// the line is empty or blank (no move).  An unreadable line shows
+// "Format: ann    " for two seconds and asks again.
+bool LetterNumberEntry(Game& g, int16_t& x, int16_t& y);
+
+// What a typed point line holds.
+enum class TypedPoint {
+    Point,      // a column letter and a row 1..19
+    Empty,      // nothing but blanks
+    Unreadable, // anything else
+};
+// Reads a typed point: blanks, one column letter of ColLetters or
+// ColLettersLow (no I), blanks, one or two digits giving 1..19 (a leading zero
+// allowed, no sign), blanks.  x and y change only for a Point.
+TypedPoint ReadTypedPoint(const std::string& line, int16_t& x, int16_t& y);
+// Asks "ColumnRow?   " at (1, 12) and reads typed lines until one holds a
+// point (true, in x and y) or is empty (false, x and y unchanged); an
+// unreadable line shows "Format: ann    " for two seconds and asks again.
+// The point is not checked for legality.
+bool TypedPointEntry(Game& g, int16_t& x, int16_t& y);
 // Draws random points until one is legal; false (after a message) when the
 // side to move has no legal point at all.
 bool RandomMove(Game& g, int16_t& x, int16_t& y);
