@@ -153,6 +153,70 @@ INSTANTIATE_TEST_SUITE_P(Table, BadStoredMoves,
                              return std::string(info.param.name);
                          });
 
+// The first n move lines of the shipped ko fight, each ended by CR LF.
+std::string KoFightMoves(int n) {
+    std::string dir = FreshDir("KoFightSource");
+    CopyDataFile("gam/KOFIGHT.GAM", dir);
+    std::string text = ReadFile(dir + "/gam/KOFIGHT.GAM");
+    std::string moves;
+    size_t at = text.find("(N") + 1;
+    for (int i = 0; i < n; ++i) {
+        size_t end = text.find("\r\n", at);
+        moves += text.substr(at, end + 2 - at);
+        at = end + 2;
+    }
+    return moves;
+}
+
+// The "Aprx lead:" line of the first screen that shows text on line row.
+std::string LeadWhere(const RunResult& r, int row, const std::string& text) {
+    for (const Screen& s : r.screens)
+        if (s.at(row - 1).find(text) != std::string::npos) return s.at(20).substr(0, 19);
+    return "no screen shows " + text;
+}
+
+// Wherever a replay stops, the lead shown is the one that stepping one move
+// at a time to the same position shows.
+TEST(Replay, LeadWhereAReplayStopsIsTheLeadAfterStepping) {
+    const std::string moves = KoFightMoves(54);
+    // Move 31 is put on the point of move 1, so that a batch stops there.
+    std::string illegal =
+        KoFightMoves(30) + moves.substr(0, 2) + "31" + moves.substr(4, 4) + "\r\n)\r\n";
+    const std::string step30(30, '1'), step54(54, '1');
+    RunResult stepped = RunHeadless(
+        ReplayDir("LeadStepped", moves + ")\r\n"),
+        {"--keys", StartReplay + step30 + "<dump>" + step54.substr(30) + "<dump>1<Enter>0"});
+    ASSERT_EQ(stepped.screens.size(), 3u) << stepped.err;
+    const std::string after30 = stepped.screens[0].at(20).substr(0, 19);
+    const std::string after54 = stepped.screens[1].at(20).substr(0, 19);
+    ASSERT_EQ(Row(stepped.screens[1], 16, 19), "Move #     53    54");
+    ASSERT_NE(after30, after54);
+
+    // The end of a batch, and "Found EOF " after batches of several sizes,
+    // with and without the end mark.
+    RunResult batch = RunHeadless(ReplayDir("LeadBatch", moves + ")\r\n"),
+                                  {"--keys", StartReplay + "730<Enter><dump>0"});
+    ASSERT_FALSE(batch.screens.empty()) << batch.err;
+    EXPECT_EQ(batch.screens[0].at(20).substr(0, 19), after30);
+    for (const char* count : {"55", "57", "58", "59", "60", "99"})
+        for (const char* end : {")\r\n", ""}) {
+            RunResult r =
+                RunHeadless(ReplayDir(std::string("LeadEof") + count, moves + end),
+                            {"--keys", StartReplay + "7" + count + "<Enter><dump><Enter>0"});
+            EXPECT_EQ(LeadWhere(r, 3, "Found EOF "), after54) << count << " " << end;
+        }
+
+    // An illegal stored move stops a batch; the lead is shown while the
+    // message stands.
+    std::string dumps;
+    for (int ms = 500; ms <= 30000; ms += 500) dumps += "<after:" + std::to_string(ms) + "><dump>";
+    for (const char* count : {"33", "35", "37", "40"}) {
+        RunResult r = RunHeadless(ReplayDir(std::string("LeadIllegal") + count, illegal),
+                                  {"--keys", StartReplay + "7" + count + "<Enter>" + dumps + "0"});
+        EXPECT_EQ(LeadWhere(r, 2, "Not legal move? :"), after30) << count;
+    }
+}
+
 TEST(Replay, StoringWhileReplayingCopiesTheStoredLines) {
     std::string dir =
         ReplayDir("CopyWhileStoring", "N  1BD 4 A stored comment\r\nN  2WQ16\r\n)\r\n");

@@ -61,7 +61,7 @@ void RedrawBoard(Game& g) {
 }
 
 // Recomputes the influence map and the lead from the position.
-static void CountLead(Game& g) {
+void CountLead(Game& g) {
     ComputeInfluence(g.b.BanMap, g.mv.InfluenceMap);
     CountInfluence(g.mv.InfluenceMap, g.sh.Lead);
 }
@@ -75,6 +75,12 @@ bool CommitStep(Game& g) {
     // without a column there is a stored line that could not be read.
     if (sh.MoveX == 0 && !InReplayMode(g)) return true;
     if (sh.MoveX != 0 && LegalMove(g, sh.MoveX, sh.MoveY)) return true;
+    // A replay stops here: the lead shown is counted for the board as it is,
+    // since a batch of moves counts it only at every fourth move.
+    if (InReplayMode(g)) {
+        CountLead(g);
+        StatusPanel(g, sh.Lead);
+    }
     ClearRegion(g, 1, 2, 19, 15);
     s.GotoXY(1, 2);
     s.WriteLn("Not legal move? :");
@@ -215,6 +221,9 @@ void TakeBack(Game& g) {
 void EndOfFileExit(Game& g) {
     TextScreen& s = g.scr();
     g.files.GameFile.Close();
+    // The replay stops: the lead is counted for the board as it is.
+    CountLead(g);
+    StatusPanel(g, g.sh.Lead);
     ClearMessageArea(g);
     s.WriteLn("Found EOF ");
     s.WriteLn("<Return> to menu");

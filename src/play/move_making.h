@@ -23,6 +23,8 @@ void TakeBack(Game& g);
 // Warns with a tone and "ATARI" for each enemy unit next to (x, y) that is
 // left with one liberty.
 void AtariCheck(Game& g, int x, int y);
+// Recomputes the influence map and the lead (Lead) from the position.
+void CountLead(Game& g);
 // Draws the board again with the status panel and the players lines.
 void RedrawBoard(Game& g);
 // Stops the program when the position is unsound (builds without NDEBUG).
