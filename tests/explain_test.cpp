@@ -11,12 +11,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "board/rules.h"
+#include "platform/headless_platform.h"
 #include "records/game_record.h"
 #include "records/record_player.h"
+#include "records/session.h"
 #include "test_support.h"
 
 namespace go::test {
@@ -78,13 +82,15 @@ using Map = std::vector<std::vector<int>>; // [x][y], 1..19
 
 // The text of --explain read back as a program would read it.
 struct Explanation {
-    std::vector<std::string> header;
+    std::vector<std::string> header; // the first line, Game_stage and Sides_done
     std::vector<std::string> mapNames;
     std::vector<Map> maps;
     Map noise;
     std::vector<std::vector<int>> cands; // k X Y SCORE MERIT
     std::vector<std::string> chosen;     // X Y VERTEX
-    std::vector<std::string> reasons;    // the lines after CHOSEN
+    std::vector<std::string> reasons;    // the part for people, less the record's move
+    std::vector<std::string> played;     // "Played in the record: ..." and its breakdown
+    std::vector<std::string> programs;   // the lines after FOR PROGRAMS
 };
 
 // Reads the 19 lines of a map after line i.
@@ -102,12 +108,23 @@ Map ReadMap(const std::vector<std::string>& lines, size_t& i) {
 Explanation Parse(const std::string& text) {
     Explanation e;
     const std::vector<std::string> lines = Lines(text);
-    bool after = false;
-    for (size_t i = 0; i < lines.size(); ++i) {
+    const size_t programs = std::find(lines.begin(), lines.end(), "FOR PROGRAMS") - lines.begin();
+    EXPECT_LT(programs, lines.size()) << text.substr(0, 200);
+    if (!lines.empty()) e.header.push_back(lines[0]);
+    for (size_t i = 1; i < programs && i < lines.size(); ++i) {
         const std::string& l = lines[i];
-        if (after) {
-            if (!l.empty()) e.reasons.push_back(l);
-        } else if (i < 3) {
+        if (l.rfind("Played in the record: ", 0) == 0) {
+            e.played.push_back(l);
+            if (l.find(", merit ") != std::string::npos && i + 1 < programs)
+                e.played.push_back(lines[++i]);
+        } else if (!l.empty()) {
+            e.reasons.push_back(l);
+        }
+    }
+    for (size_t i = programs + 1; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        e.programs.push_back(l);
+        if (i < programs + 3) {
             e.header.push_back(l);
         } else if (l.rfind("MAP ", 0) == 0) {
             e.mapNames.push_back(l.substr(4));
@@ -120,7 +137,6 @@ Explanation Parse(const std::string& text) {
             e.cands.push_back(c);
         } else if (l.rfind("CHOSEN ", 0) == 0) {
             e.chosen = Words(l.substr(7));
-            after = true;
         }
     }
     return e;
@@ -218,6 +234,42 @@ TEST(Explain, ChosenIsWhatGenmovePlaysOnProfessionalGames) {
     EXPECT_GE(compared, 3 * static_cast<int>(gams.size()));
 }
 
+// Checks one breakdown line "E10  63 = base 3 + attack-links 60" against
+// the maps: it names every step that changed the point, each by its change,
+// and the changes add up to the final merit.  Gives the point and merit.
+std::pair<Point, int> CheckBreakdown(const Explanation& e, const std::string& l) {
+    const std::vector<std::string> w = Words(l);
+    EXPECT_GE(w.size(), 5u) << l;
+    if (w.size() < 5u || e.maps.size() != StepNames.size()) return {Point{}, 0};
+    const Point p = P(w[0]);
+    const int merit = std::stoi(w[1]);
+    EXPECT_EQ(merit, e.maps.back()[p.X][p.Y]) << l;
+    EXPECT_EQ(w[2], "=") << l;
+    // "base 3", then "+ step n" or "- step n".
+    std::map<std::string, int> said{{w[3], std::stoi(w[4])}};
+    int sum = said[w[3]];
+    EXPECT_EQ((w.size() - 5) % 3, 0u) << l;
+    for (size_t i = 5; i + 2 < w.size(); i += 3) {
+        EXPECT_TRUE(w[i] == "+" || w[i] == "-") << l;
+        const int change = (w[i] == "-" ? -1 : 1) * std::stoi(w[i + 2]);
+        said[w[i + 1]] = change;
+        sum += change;
+    }
+    EXPECT_EQ(sum, merit) << l;
+    int prev = 0;
+    for (size_t s = 0; s < StepNames.size(); ++s) {
+        const int change = e.maps[s][p.X][p.Y] - prev;
+        prev = e.maps[s][p.X][p.Y];
+        if (s == 0 || change != 0) {
+            EXPECT_EQ(said.count(StepNames[s]), 1u) << l << ": " << StepNames[s];
+            EXPECT_EQ(said[StepNames[s]], change) << l << ": " << StepNames[s];
+        } else {
+            EXPECT_EQ(said.count(StepNames[s]), 0u) << l << ": " << StepNames[s];
+        }
+    }
+    return {p, merit};
+}
+
 // Checks that the parts of one explanation agree with each other.
 void CheckConsistent(const std::string& text, const std::string& what) {
     SCOPED_TRACE(what);
@@ -260,39 +312,12 @@ void CheckConsistent(const std::string& text, const std::string& what) {
     std::vector<std::string> breakdowns;
     for (const std::string& l : e.reasons)
         if (Words(l).size() > 2 && Words(l)[2] == "=") breakdowns.push_back(l);
-    ASSERT_EQ(breakdowns.size(), 10u) << text.substr(text.find("CHOSEN"));
+    ASSERT_EQ(breakdowns.size(), 10u) << text.substr(0, text.find("FOR PROGRAMS"));
     int before = 1 << 30;
     for (const std::string& l : breakdowns) {
-        const std::vector<std::string> w = Words(l);
-        ASSERT_GE(w.size(), 5u) << l;
-        const Point p = P(w[0]);
-        const int merit = std::stoi(w[1]);
-        EXPECT_EQ(merit, last[p.X][p.Y]) << l;
+        const int merit = CheckBreakdown(e, l).second;
         EXPECT_LE(merit, before) << l;
         before = merit;
-        ASSERT_EQ(w[2], "=") << l;
-        // "base 3", then "+ step n" or "- step n".
-        std::map<std::string, int> said{{w[3], std::stoi(w[4])}};
-        int sum = said[w[3]];
-        ASSERT_EQ((w.size() - 5) % 3, 0u) << l;
-        for (size_t i = 5; i + 2 < w.size(); i += 3) {
-            ASSERT_TRUE(w[i] == "+" || w[i] == "-") << l;
-            const int change = (w[i] == "-" ? -1 : 1) * std::stoi(w[i + 2]);
-            said[w[i + 1]] = change;
-            sum += change;
-        }
-        EXPECT_EQ(sum, merit) << l;
-        int prev = 0;
-        for (size_t s = 0; s < StepNames.size(); ++s) {
-            const int change = e.maps[s][p.X][p.Y] - prev;
-            prev = e.maps[s][p.X][p.Y];
-            if (s == 0 || change != 0) {
-                EXPECT_EQ(said.count(StepNames[s]), 1u) << l << ": " << StepNames[s];
-                EXPECT_EQ(said[StepNames[s]], change) << l << ": " << StepNames[s];
-            } else {
-                EXPECT_EQ(said.count(StepNames[s]), 0u) << l << ": " << StepNames[s];
-            }
-        }
     }
     // No point of the board has more merit than the tenth unless it is listed
     // (a stone keeps merit 0).
@@ -309,6 +334,27 @@ void CheckConsistent(const std::string& text, const std::string& what) {
     EXPECT_NE(text.find("Passing: look-ahead merit " + std::to_string(e.cands[0][4]) + "\n"),
               std::string::npos);
     EXPECT_NE(text.find("Chosen: " + e.chosen[2] + "\n"), std::string::npos);
+    // For people the candidates come by falling score, the chosen one marked.
+    std::vector<std::string> listed;
+    for (const std::string& l : e.reasons)
+        if (l.find("  score ") != std::string::npos) listed.push_back(l);
+    int score = 1 << 30, marked = 0;
+    for (const std::string& l : listed) {
+        const std::vector<std::string> w = Words(l.substr(1));
+        ASSERT_GE(w.size(), 3u) << l;
+        EXPECT_LE(std::stoi(w[2]), score) << l;
+        score = std::stoi(w[2]);
+        if (l[0] == '*') {
+            ++marked;
+            EXPECT_EQ(w[0], e.chosen[2]) << l;
+        }
+    }
+    EXPECT_EQ(marked, e.chosen[2] == "pass" ? 0 : 1);
+    EXPECT_EQ(e.reasons.at(0).rfind(e.chosen[2] == "pass" ? "The machine passes: "
+                                                          : "The machine plays " + e.chosen[2],
+                                    0),
+              0u)
+        << e.reasons.at(0);
 }
 
 TEST(Explain, MapsNoiseCandidatesAndBreakdownsAgree) {
@@ -347,6 +393,68 @@ TEST(Explain, MapsNoiseCandidatesAndBreakdownsAgree) {
     ASSERT_EQ(x.maps.size(), StepNames.size());
     EXPECT_EQ(x.maps[7], x.maps[6]) << "attack-links ran at an early stage";
     EXPECT_NE(x.maps[11], x.maps[10]) << "boost-influence gave no merit at an early stage";
+}
+
+TEST(Explain, TheRecordsMoveHasItsBreakdownAndItsRankAmongTheLegalPoints) {
+    const std::string dir = FreshDir("ExplainRecordMove");
+    const std::string gam = std::string(GOGAME_SOURCE_DIR) + "/data/gam/";
+    for (const auto& [file, move] : std::vector<std::pair<std::string, int>>{
+             {"KOFIGHT.GAM", 40}, {"KOFIGHT.GAM", 97}, {"HANDI9.GAM", 9}, {"SNAPBACK.GAM", 18}}) {
+        SCOPED_TRACE(file + " " + std::to_string(move));
+        ProgramRun run = Explain(dir, {gam + file, "--move", std::to_string(move), "--seed", "5"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Explanation e = Parse(run.out);
+        GameRecord r;
+        std::string reason;
+        ASSERT_TRUE(ReadGameRecord(gam + file, r, reason)) << reason;
+        const RecordLine& next = r.Lines.at(static_cast<size_t>(move));
+        ASSERT_EQ(e.played.size(), 2u) << run.out.substr(0, 900);
+        const std::vector<std::string> w = Words(e.played[0]);
+        // Played in the record: F11, merit 12, rank 37 of 301
+        ASSERT_EQ(w.size(), 11u) << e.played[0];
+        EXPECT_EQ(w[4], VertexOf(next.X, next.Y) + ",");
+        const auto [p, merit] = CheckBreakdown(e, e.played[1]);
+        EXPECT_EQ(VertexOf(p.X, p.Y), VertexOf(next.X, next.Y));
+        EXPECT_EQ(w[6], std::to_string(merit) + ",");
+        // The rank counts the legal points of higher final merit, as the
+        // rules judge the position the record left.
+        HeadlessPlatform plat({}, HeadlessOptions{});
+        auto g = std::make_unique<Session>(plat);
+        NewAnalysisGame(*g);
+        int played = 0;
+        ASSERT_TRUE(PlayGameRecord(*g, r, move, played, reason)) << reason;
+        const Colour side = Words(e.header[0])[5] == "White" ? White : Black;
+        g->b.SideToMove = side;
+        g->b.Opponent = side == Black ? White : Black;
+        int legal = 0, higher = 0;
+        for (int x = 1; x <= 19; ++x)
+            for (int y = 1; y <= 19; ++y)
+                if (LegalMove(*g, x, y)) {
+                    ++legal;
+                    if (e.maps.back()[x][y] > merit) ++higher;
+                }
+        EXPECT_EQ(w[8], std::to_string(higher + 1));
+        EXPECT_EQ(w[10], std::to_string(legal));
+    }
+    // At the end of the record there is no next move to tell.
+    ProgramRun end = Explain(dir, {gam + "LADDER.GAM", "--seed", "5"});
+    EXPECT_TRUE(Parse(end.out).played.empty());
+}
+
+TEST(Explain, TheGlossaryNamesEveryStep) {
+    const std::string dir = FreshDir("ExplainGlossary");
+    ProgramRun run = Explain(
+        dir, {std::string(GOGAME_SOURCE_DIR) + "/data/gam/HANDI2.GAM", "--move", "20", "--seed", "1"});
+    const Explanation e = Parse(run.out);
+    const auto at = std::find(e.reasons.begin(), e.reasons.end(),
+                              "The steps, and what each gives merit to:");
+    ASSERT_NE(at, e.reasons.end());
+    ASSERT_EQ(e.reasons.end() - at, static_cast<long>(StepNames.size()) + 1);
+    for (size_t i = 0; i < StepNames.size(); ++i) {
+        const std::vector<std::string> w = Words(at[static_cast<long>(i) + 1]);
+        ASSERT_GE(w.size(), 4u) << at[static_cast<long>(i) + 1];
+        EXPECT_EQ(w[0], StepNames[i]);
+    }
 }
 
 TEST(Explain, TablesShowWhatTheStepsWorkedFrom) {
@@ -444,13 +552,34 @@ TEST(Explain, GtpExplainAfterLoadsgfIsTheCommandLinesText) {
     const std::vector<std::string> a =
         Answers(Gtp(dir, "4", "loadsgf " + sgf + " 29\ngogame-explain\n").out);
     ASSERT_EQ(a.size(), 2u);
-    // The same text after the first line, less its empty lines.
-    std::string want;
-    for (const std::string& l : Lines(cli.out))
-        if (!l.empty()) want += l + "\n";
+    // The same text after the first line, less its empty lines and the
+    // record's move, which GTP does not know.
+    auto withoutRecord = [](const std::string& text) {
+        std::string out;
+        const std::vector<std::string> lines = Lines(text);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].rfind("Played in the record: ", 0) == 0) {
+                ++i; // its breakdown
+                continue;
+            }
+            if (!lines[i].empty()) out += lines[i] + "\n";
+        }
+        return out;
+    };
+    const std::string want = withoutRecord(cli.out);
     const std::string got = a[1].substr(2) + "\n";
     EXPECT_EQ(got.substr(got.find('\n')), want.substr(want.find('\n')));
     EXPECT_EQ(got.substr(0, got.find('\n')), "explain - move 31 side White seed 4");
+    // With "tables" GTP gives the blocks of --tables too.
+    ProgramRun cliTables = Explain(dir, {gam, "--move", "30", "--seed", "4", "--tables"});
+    const std::vector<std::string> t =
+        Answers(Gtp(dir, "4", "loadsgf " + sgf + " 29\ngogame-explain white tables\n").out);
+    ASSERT_EQ(t.size(), 2u);
+    const std::string wantTables = withoutRecord(cliTables.out);
+    const std::string gotTables = t[1].substr(2) + "\n";
+    EXPECT_EQ(gotTables.substr(gotTables.find('\n')), wantTables.substr(wantTables.find('\n')));
+    EXPECT_EQ(Answers(Gtp(dir, "4", "gogame-explain tables black\n").out).at(0),
+              "? syntax error");
 }
 
 TEST(Explain, WhatCannotBeExplainedIsRefused) {

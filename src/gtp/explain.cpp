@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "analysis/approaches.h"
-#include "gtp/explain_trace.h"
 #include "gtp/gtp_engine.h"
 #include "gtp/gtp_main.h"
 #include "gtp/gtp_protocol.h"
@@ -18,7 +17,9 @@
 #include "movegen/movegen_state.h"
 #include "platform/headless_platform.h"
 #include "platform/text_file.h"
+#include "play/machine_view.h"
 #include "records/game_record.h"
+#include "movegen/joseki_library.h"
 #include "records/record_file.h"
 #include "records/record_player.h"
 #include "records/session.h"
@@ -29,23 +30,6 @@ namespace go {
 
 namespace {
 
-// The points of highest merit the human part explains.
-constexpr int BestPointCount = 10;
-// The look-ahead merit of a candidate that cannot be played.
-constexpr int16_t IllegalMerit = -30000;
-
-// The names of the steps of a machine move that give merit, by step; the
-// analysis pass gives none and has no map.
-constexpr std::array<const char*, MoveStepCount> StepNames = {
-    "base",         "corners",      "sides",           nullptr,           "analyze",
-    "suicide",      "defend-link",  "contested-links", "attack-links",    "attack-weak-units",
-    "three-in-row", "defend-units", "boost-influence", "strengthen-links"};
-
-// The candidates of the look-ahead as the driver holds them.
-struct Candidates {
-    std::array<int16_t, CandidateCount + 1> X{}, Y{}, Score{}, Merit{};
-};
-
 // Appends a map as 19 lines, row 19 first, columns A to T.
 template <typename Map> void PutMap(std::string& out, const Map& map) {
     for (int y = BoardSize; y >= 1; --y) {
@@ -55,15 +39,6 @@ template <typename Map> void PutMap(std::string& out, const Map& map) {
         }
         out += '\n';
     }
-}
-
-// The map each merit step left; a step that did not report keeps the map of
-// the step before it.
-std::array<IntMap, MoveStepCount> StepMaps(const MoveWatch& w) {
-    std::array<IntMap, MoveStepCount> maps = w.Maps;
-    for (size_t i = 1; i < maps.size(); ++i)
-        if (!w.Reported[i]) maps[i] = maps[i - 1];
-    return maps;
 }
 
 // Appends the tables of the position the move began from, as the analysis
@@ -98,67 +73,6 @@ void PutGroupAnalysis(std::string& out, const MoveWatch& w) {
     out += "# Ind BPos SLPos Dist SLLn Vind\n";
     for (int k = 1; k <= MaxApproaches; ++k)
         if (w.Approaches[k].Dist != 0) out += ApproachColumns(k, w.Approaches[k]) + "\n";
-}
-
-// Returns "E10  63 = base 3 + attack-links 60": the final merit of a point
-// and every step that changed it.
-std::string Breakdown(const std::array<IntMap, MoveStepCount>& maps, int x, int y) {
-    const int final = maps[static_cast<size_t>(MoveStepCount - 1)](x, y);
-    char head[32];
-    std::snprintf(head, sizeof head, "%-4s%3d =", VertexText(x, y).c_str(), final);
-    std::string out = head;
-    int before = 0;
-    bool first = true;
-    for (size_t i = 0; i < maps.size(); ++i) {
-        if (StepNames[i] == nullptr) continue;
-        const int now = maps[i](x, y);
-        const int change = now - before;
-        before = now;
-        if (change == 0 && !first) continue;
-        if (first)
-            out += std::string(" ") + StepNames[i] + " " + std::to_string(change);
-        else
-            out += std::string(change < 0 ? " - " : " + ") + StepNames[i] + " " +
-                   std::to_string(change < 0 ? -change : change);
-        first = false;
-    }
-    return out;
-}
-
-// Returns a look-ahead merit in words.
-std::string MeritWords(int16_t merit) {
-    return merit == IllegalMerit ? "illegal" : std::to_string(merit);
-}
-
-// Appends the part for people: the best points with their steps, and the
-// candidates against passing.
-void PutReasons(std::string& out, const MoveWatch& w, const std::array<IntMap, MoveStepCount>& maps,
-                const Candidates& c, const Point& chosen) {
-    const IntMap& final = maps[static_cast<size_t>(MoveStepCount - 1)];
-    std::vector<Point> points;
-    for (int x = 1; x <= BoardSize; ++x)
-        for (int y = 1; y <= BoardSize; ++y)
-            if (w.Board(x, y) == Empty)
-                points.push_back(Point{static_cast<int16_t>(x), static_cast<int16_t>(y)});
-    std::stable_sort(points.begin(), points.end(), [&](const Point& a, const Point& b) {
-        return final(a.X, a.Y) > final(b.X, b.Y);
-    });
-    if (points.size() > BestPointCount) points.resize(BestPointCount);
-    out += "\nThe points of highest merit, with the steps that gave it:\n";
-    for (const Point& p : points) out += Breakdown(maps, p.X, p.Y) + "\n";
-    out += "\nThe candidates, each tried by the look-ahead (score = merit + noise):\n";
-    for (int k = 1; k <= CandidateCount; ++k) {
-        char line[96];
-        if (c.X[k] == 0)
-            std::snprintf(line, sizeof line, "%d -     no point\n", k);
-        else
-            std::snprintf(line, sizeof line, "%d %-4s  score %4d  look-ahead merit %s\n", k,
-                          VertexText(c.X[k], c.Y[k]).c_str(), c.Score[k],
-                          MeritWords(c.Merit[k]).c_str());
-        out += line;
-    }
-    out += "Passing: look-ahead merit " + MeritWords(c.Merit[0]) + "\n";
-    out += "Chosen: " + VertexText(chosen.X, chosen.Y) + "\n";
 }
 
 // Reads a game record whole; false with the message for the user.
@@ -211,55 +125,37 @@ bool LoadRecordLines(GtpSession& s, const GameRecord& r, int moves, Colour& toMo
 
 } // namespace
 
-// Runs the watched machine move and writes its text.
+// Runs the watched machine move on a copy and writes its text: the part for
+// people, then the part for programs.
 std::string ExplainText(GtpSession& s, Colour colour, const std::string& file, int moves,
-                        bool tables) {
+                        bool tables, const Point* record) {
     Game& g = s.g();
-    const int stage = g.an.Game_stage;
-    const bool sidesDone = g.op.Sides_done;
-    Candidates cand;
-    std::string board;
-    Point chosen;
-    MoveWatch watch;
-    {
-        ExplainTrace trace(g, tables);
-        chosen = GtpGenMoveSeen(
-            s, colour, [&](Engine& copy) { trace.Follow(copy); },
-            [&](const Engine& after) {
-                const MoveGenState& mv = after.mv;
-                for (int k = 0; k <= CandidateCount; ++k) {
-                    cand.X[k] = mv.CandX[k];
-                    cand.Y[k] = mv.CandY[k];
-                    cand.Score[k] = mv.CandScore[k];
-                    cand.Merit[k] = mv.CandMerit[k];
-                }
-                board = BoardText(after.b);
-            });
-        watch = trace.Watch();
-    }
-    const std::array<IntMap, MoveStepCount> maps = StepMaps(watch);
+    const MachineView v = ViewMachineMove(g, colour, s.plat.RandomState(), nullptr,
+                                          g.plat.DataFilePath(JosekiFileName), tables);
+    if (!v.Messages.empty()) g.quiet.Consistency(v.Messages);
+    const MoveWatch& watch = v.Watch;
 
     std::string out = "explain " + file + " move " + std::to_string(moves) + " side " +
                       (colour == White ? "White" : "Black") + " seed " + std::to_string(s.Seed) +
                       "\n";
-    out += "Game_stage " + std::to_string(stage) + "\n";
-    out += std::string("Sides_done ") + (sidesDone ? "1" : "0") + "\n";
-    if (tables) PutPositionTables(out, watch, board);
-    for (size_t i = 0; i < maps.size(); ++i) {
-        if (StepNames[i] == nullptr) continue;
-        out += std::string("MAP ") + StepNames[i] + "\n";
-        PutMap(out, maps[i]);
+    out += "\n" + PeopleText(v, record) + "\nFOR PROGRAMS\n";
+    out += "Game_stage " + std::to_string(v.Stage) + "\n";
+    out += std::string("Sides_done ") + (v.SidesDone ? "1" : "0") + "\n";
+    if (tables) PutPositionTables(out, watch, BoardText(v.After));
+    for (size_t i = 0; i < v.Maps.size(); ++i) {
+        if (StepName(static_cast<int>(i)) == nullptr) continue;
+        out += std::string("MAP ") + StepName(static_cast<int>(i)) + "\n";
+        PutMap(out, v.Maps[i]);
         if (tables && static_cast<MoveStep>(i) == MoveStep::Analyze) PutGroupAnalysis(out, watch);
     }
     out += "NOISE\n";
     PutMap(out, watch.Noise);
     for (int k = 0; k <= CandidateCount; ++k)
-        out += "CAND " + std::to_string(k) + " " + std::to_string(cand.X[k]) + " " +
-               std::to_string(cand.Y[k]) + " " + std::to_string(cand.Score[k]) + " " +
-               std::to_string(cand.Merit[k]) + "\n";
-    out += "CHOSEN " + std::to_string(chosen.X) + " " + std::to_string(chosen.Y) + " " +
-           VertexText(chosen.X, chosen.Y) + "\n";
-    PutReasons(out, watch, maps, cand, chosen);
+        out += "CAND " + std::to_string(k) + " " + std::to_string(v.Cand.X[k]) + " " +
+               std::to_string(v.Cand.Y[k]) + " " + std::to_string(v.Cand.Score[k]) + " " +
+               std::to_string(v.Cand.Merit[k]) + "\n";
+    out += "CHOSEN " + std::to_string(v.Chosen.X) + " " + std::to_string(v.Chosen.Y) + " " +
+           VertexText(v.Chosen.X, v.Chosen.Y) + "\n";
     return out;
 }
 
@@ -310,7 +206,14 @@ int RunExplain(const CommandLine& cl) {
                          EscapeControl(error).c_str());
             return 1;
         }
-        const std::string text = ExplainText(s, toMove, o.File, moves, o.Tables);
+        // The record's next move, when it has one, is judged by the same view.
+        Point next;
+        const bool haveNext = moves < total;
+        if (haveNext)
+            next =
+                Point{r.Lines[static_cast<size_t>(moves)].X, r.Lines[static_cast<size_t>(moves)].Y};
+        const std::string text =
+            ExplainText(s, toMove, o.File, moves, o.Tables, haveNext ? &next : nullptr);
         std::fwrite(text.data(), 1, text.size(), stdout);
     } catch (const FatalError& e) {
         std::fprintf(stderr, "gogame: %s\n", e.what());

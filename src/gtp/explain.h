@@ -2,8 +2,10 @@
 // "gogame-explain [colour]": why the machine plays where it plays.  One
 // whole machine move is run as GTP's genmove runs it, and the merit map after
 // each of its steps, the noise, the candidates with their look-ahead merits
-// and the chosen point are printed as plain text, then for people the best
-// points with the steps that gave them their merit.
+// and the chosen point are printed as plain text after a part for people:
+// the candidates and why the chosen one won, the record's move with its rank,
+// the best points with the steps that gave them their merit, and the steps'
+// glossary.
 #pragma once
 
 #include <cstdint>
@@ -32,8 +34,8 @@ int RunExplain(const CommandLine& cl);
 
 // Explains the machine move of colour on the position of the session and
 // leaves the session as it was; file and moves name the position on the
-// first line.
+// first line, and record, when not null, is the move the record played next.
 std::string ExplainText(GtpSession& s, Colour colour, const std::string& file, int moves,
-                        bool tables);
+                        bool tables, const Point* record = nullptr);
 
 } // namespace go

@@ -27,9 +27,8 @@ class GtpPlatform : public HeadlessPlatform {
     // Tells whether a message waited for Enter since StartCommand.
     bool AskedForKeys() const { return keysAsked_ > 0; }
 
-    // The random generator's state, kept and put back around a command that
-    // must leave no trace.
-    std::mt19937 RandomState() const { return rng_; }
+    // The random generator's state put back after a command that must leave
+    // no trace.
     void SetRandomState(const std::mt19937& r) { rng_ = r; }
 
   private:

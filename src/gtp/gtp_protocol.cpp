@@ -508,11 +508,19 @@ GtpFrontEnd::Answer GtpFrontEnd::Analyse(const Args& a) {
 }
 
 // Why the machine would play where it would for a colour (the side to move
-// when none is named); the game is left as it was.
+// when none is named), with the tables the steps worked from when "tables"
+// is given; the game is left as it was.
 GtpFrontEnd::Answer GtpFrontEnd::Explain(const Args& a) {
     Colour c = s_.g().b.SideToMove;
-    if (a.size() > 1 || (a.size() == 1 && !ParseColour(a[0], c))) return Failure(SyntaxError);
-    return Success(ExplainText(s_, c, "-", s_.g().b.MoveListNext - 1, false));
+    bool tables = false;
+    size_t i = 0;
+    if (i < a.size() && ParseColour(a[i], c)) ++i;
+    if (i < a.size() && a[i] == "tables") {
+        tables = true;
+        ++i;
+    }
+    if (i != a.size()) return Failure(SyntaxError);
+    return Success(ExplainText(s_, c, "-", s_.g().b.MoveListNext - 1, tables));
 }
 
 // Reads lines until quit or the end of input and answers each.

@@ -64,6 +64,9 @@ class Platform {
     virtual void Randomize() = 0;
     double Random() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
     void Seed(uint32_t s) { rng_.seed(s); }
+    // The generator's state: a query on a copy of the engine draws from a
+    // copy of it, so that the game's own draws stay as they were.
+    std::mt19937 RandomState() const { return rng_; }
 
     // Sound: a tone of the given frequency for ms milliseconds.
     virtual void Tone(int freq, int ms) = 0;
