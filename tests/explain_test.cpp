@@ -443,11 +443,11 @@ TEST(Explain, TheRecordsMoveHasItsBreakdownAndItsRankAmongTheLegalPoints) {
 
 TEST(Explain, TheGlossaryNamesEveryStep) {
     const std::string dir = FreshDir("ExplainGlossary");
-    ProgramRun run = Explain(
-        dir, {std::string(GOGAME_SOURCE_DIR) + "/data/gam/HANDI2.GAM", "--move", "20", "--seed", "1"});
+    ProgramRun run = Explain(dir, {std::string(GOGAME_SOURCE_DIR) + "/data/gam/HANDI2.GAM",
+                                   "--move", "20", "--seed", "1"});
     const Explanation e = Parse(run.out);
-    const auto at = std::find(e.reasons.begin(), e.reasons.end(),
-                              "The steps, and what each gives merit to:");
+    const auto at =
+        std::find(e.reasons.begin(), e.reasons.end(), "The steps, and what each gives merit to:");
     ASSERT_NE(at, e.reasons.end());
     ASSERT_EQ(e.reasons.end() - at, static_cast<long>(StepNames.size()) + 1);
     for (size_t i = 0; i < StepNames.size(); ++i) {
@@ -578,8 +578,7 @@ TEST(Explain, GtpExplainAfterLoadsgfIsTheCommandLinesText) {
     const std::string wantTables = withoutRecord(cliTables.out);
     const std::string gotTables = t[1].substr(2) + "\n";
     EXPECT_EQ(gotTables.substr(gotTables.find('\n')), wantTables.substr(wantTables.find('\n')));
-    EXPECT_EQ(Answers(Gtp(dir, "4", "gogame-explain tables black\n").out).at(0),
-              "? syntax error");
+    EXPECT_EQ(Answers(Gtp(dir, "4", "gogame-explain tables black\n").out).at(0), "? syntax error");
 }
 
 TEST(Explain, WhatCannotBeExplainedIsRefused) {

@@ -116,7 +116,9 @@ TEST(Gtp, FramingAndAdministration) {
              "= protocol_version\nname\nversion\nknown_command\nlist_commands\nquit\nboardsize\n"
              "clear_board\nkomi\nplay\ngenmove\nreg_genmove\nundo\nfixed_handicap\n"
              "place_free_handicap\nset_free_handicap\nshowboard\nlist_stones\nloadsgf\n"
-             "final_score\ntime_settings\ntime_left\ngogame-lead\ngogame-analyse\ngogame-explain"},
+             "final_score\ntime_settings\ntime_left\ngogame-lead\ngogame-analyse\ngogame-explain\n"
+             "gogui-analyze_commands\ngogame-merit_map\ngogame-step_merit\ngogame-candidates\n"
+             "gogame-influence\ngogame-groups\ngogame-reasons"},
             {"boardsize 9", "? unacceptable size"},
             {"boardsize nineteen", "? syntax error"},
             {"boardsize", "? syntax error"},

@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 
+#include "gtp/gtp_analyze.h"
 #include "gtp/gtp_engine.h"
 #include "gtp/gtp_sgf.h"
 #include "records/handicap_points.h"
@@ -246,6 +247,13 @@ const std::vector<GtpFrontEnd::Entry>& GtpFrontEnd::Table() {
         {"gogame-lead", &GtpFrontEnd::Lead, true},
         {"gogame-analyse", &GtpFrontEnd::Analyse, true},
         {"gogame-explain", &GtpFrontEnd::Explain},
+        {"gogui-analyze_commands", &GtpFrontEnd::AnalyzeCommands, true},
+        {"gogame-merit_map", &GtpFrontEnd::MeritMap, true},
+        {"gogame-step_merit", &GtpFrontEnd::StepMerit, true},
+        {"gogame-candidates", &GtpFrontEnd::Candidates, true},
+        {"gogame-influence", &GtpFrontEnd::Influence, true},
+        {"gogame-groups", &GtpFrontEnd::Groups, true},
+        {"gogame-reasons", &GtpFrontEnd::Reasons, true},
     };
     return table;
 }
@@ -521,6 +529,65 @@ GtpFrontEnd::Answer GtpFrontEnd::Explain(const Args& a) {
     }
     if (i != a.size()) return Failure(SyntaxError);
     return Success(ExplainText(s_, c, "-", s_.g().b.MoveListNext - 1, tables));
+}
+
+// Lists the analyze commands for GoGui.
+GtpFrontEnd::Answer GtpFrontEnd::AnalyzeCommands(const Args& a) {
+    if (!a.empty()) return Failure(SyntaxError);
+    return Success(AnalyzeCommandList());
+}
+
+namespace {
+
+// Reads an optional colour, the side to move when none is given; false when
+// more words are given than the command takes.
+bool OptionalColour(const std::vector<std::string>& a, size_t words, Colour& c) {
+    if (a.size() == words + 1) return ParseColour(a[0], c);
+    return a.size() == words;
+}
+
+} // namespace
+
+// The final merit map for a colour (dboard).
+GtpFrontEnd::Answer GtpFrontEnd::MeritMap(const Args& a) {
+    Colour c = s_.g().b.SideToMove;
+    if (!OptionalColour(a, 0, c)) return Failure(SyntaxError);
+    return Success(MeritBoardText(s_, c));
+}
+
+// The merit one step gave, for a colour (dboard).
+GtpFrontEnd::Answer GtpFrontEnd::StepMerit(const Args& a) {
+    Colour c = s_.g().b.SideToMove;
+    if (a.empty() || !OptionalColour(a, 1, c)) return Failure(SyntaxError);
+    std::string out;
+    if (!StepBoardText(s_, c, a.back(), out)) return Failure("unknown step " + a.back());
+    return Success(out);
+}
+
+// The candidates for a colour (gfx).
+GtpFrontEnd::Answer GtpFrontEnd::Candidates(const Args& a) {
+    Colour c = s_.g().b.SideToMove;
+    if (!OptionalColour(a, 0, c)) return Failure(SyntaxError);
+    return Success(CandidatesGfx(s_, c));
+}
+
+// The influence map (dboard).
+GtpFrontEnd::Answer GtpFrontEnd::Influence(const Args& a) {
+    if (!a.empty()) return Failure(SyntaxError);
+    return Success(InfluenceBoardText(s_));
+}
+
+// The groups (gfx).
+GtpFrontEnd::Answer GtpFrontEnd::Groups(const Args& a) {
+    if (!a.empty()) return Failure(SyntaxError);
+    return Success(GroupsGfx(s_));
+}
+
+// The part of the explanation for people (string).
+GtpFrontEnd::Answer GtpFrontEnd::Reasons(const Args& a) {
+    Colour c = s_.g().b.SideToMove;
+    if (!OptionalColour(a, 0, c)) return Failure(SyntaxError);
+    return Success(ReasonsText(s_, c));
 }
 
 // Reads lines until quit or the end of input and answers each.

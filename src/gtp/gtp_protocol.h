@@ -87,6 +87,13 @@ class GtpFrontEnd {
     Answer Lead(const Args& a);
     Answer Analyse(const Args& a);
     Answer Explain(const Args& a);
+    Answer AnalyzeCommands(const Args& a);
+    Answer MeritMap(const Args& a);
+    Answer StepMerit(const Args& a);
+    Answer Candidates(const Args& a);
+    Answer Influence(const Args& a);
+    Answer Groups(const Args& a);
+    Answer Reasons(const Args& a);
 
     Answer Handicap(const std::vector<Point>& points);
 
