@@ -54,25 +54,19 @@ template <typename Pass> bool RunStopping(Session& g, Pass pass) {
     return false;
 }
 
-// A bench position: the stored game or random seed it comes from and the
-// number of moves played.
+// A bench position: the stored game it comes from and the number of moves
+// played.
 struct BenchPosition {
-    std::string path; // empty for a random game
-    uint32_t seed = 0;
+    std::string path;
     int moves = 0;
 };
 
 // Sets a game to the position of a bench entry.
 bool SetUpBenchPosition(Session& g, const BenchPosition& p) {
     NewAnalysisGame(g);
-    if (!p.path.empty()) {
-        int played = 0;
-        std::string error;
-        return PlayStoredGame(g, p.path, p.moves, played, error);
-    }
-    std::mt19937 rng(p.seed);
-    for (int i = 0; i < p.moves; ++i) PlayRandomMove(g, rng, false);
-    return true;
+    int played = 0;
+    std::string error;
+    return PlayStoredGame(g, p.path, p.moves, played, error);
 }
 
 } // namespace
@@ -111,16 +105,12 @@ int RunAnalyse(const CommandLine& cl) {
     return 0;
 }
 
-// Times the analysis pass on fixed positions and prints a signature of the
-// tables it builds.
-int RunBench() {
+// Times the analysis pass at fixed positions of the games and prints a
+// signature of the tables it builds.
+int RunBench(const std::vector<std::filesystem::path>& files) {
     std::vector<BenchPosition> positions;
-    for (const std::filesystem::path& f : SampleGameFiles())
-        for (int m = 40; m <= 400; m += 40) positions.push_back({f.string(), 0, m});
-    bool samples = !positions.empty();
-    if (!samples)
-        for (uint32_t seed = 1; seed <= 8; ++seed)
-            for (int m = 40; m <= 160; m += 40) positions.push_back({"", seed, m});
+    for (const std::filesystem::path& f : files)
+        for (int m = 40; m <= 400; m += 40) positions.push_back({f.string(), m});
 
     HeadlessPlatform plat({}, HeadlessOptions{});
     auto g = std::make_unique<Session>(plat);
@@ -131,7 +121,7 @@ int RunBench() {
     const bool done = RunStopping(*g, [&] {
         for (const BenchPosition& p : positions) {
             if (!SetUpBenchPosition(*g, p)) continue;
-            if (!p.path.empty() && g->b.MoveListNext - 1 < p.moves) continue; // the game is shorter
+            if (g->b.MoveListNext - 1 < p.moves) continue; // the game is shorter
             GoEnvir(*g); // gives Game_stage its value for this position
             auto start = std::chrono::steady_clock::now();
             for (int r = 0; r < Repeats; ++r) GoEnvir(*g);
@@ -143,10 +133,15 @@ int RunBench() {
         }
     });
     if (!done) return 1;
-    std::printf("Positions: %d (%s)\n", used, samples ? "sample games" : "random games");
+    if (used == 0) {
+        std::fprintf(stderr, "gogame: the analysis bench timed no position: no game reaches "
+                             "move 40\n");
+        return 1;
+    }
+    std::printf("Positions: %d (sample games)\n", used);
     std::printf("Passes: %d\n", passes);
     std::printf("Total time: %.1f ms\n", totalUs / 1000.0);
-    std::printf("Per pass: %.1f us\n", passes ? totalUs / passes : 0.0);
+    std::printf("Per pass: %.1f us\n", totalUs / passes);
     std::printf("Signature: %08x\n", signature);
     return 0;
 }

@@ -3,6 +3,9 @@
 // tables as plain text.  "gogame --bench": times the pass on fixed positions.
 #pragma once
 
+#include <filesystem>
+#include <vector>
+
 #include "platform/command_line.h"
 
 #include "analysis/analysis_state.h"
@@ -15,8 +18,9 @@ struct Session;
 // "--analyse": the record of the command line checked, its moves played and
 // the tables printed; the exit status.
 int RunAnalyse(const CommandLine& cl);
-// The timing of the analysis pass on the sample games (random games when
-// there are none), printed before the machine move's bench.
-int RunBench();
+// The timing of the analysis pass at every 40th move of the games (the
+// shipped sample games), printed before the machine move's bench; 1, with
+// no signature, when no game reaches move 40.
+int RunBench(const std::vector<std::filesystem::path>& files);
 
 } // namespace go

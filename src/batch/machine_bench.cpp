@@ -1,20 +1,23 @@
 // "gogame --bench [DIR]": one whole machine move at every 10th position of
-// the shipped sample games (or of the games in DIR), with a fixed seed; the
-// compute time per move and a signature of the chosen points.
+// the shipped sample games (or of the games in DIR), with a fixed seed and
+// the shipped joseki library; the compute time per move and a signature of
+// the chosen points.
 #include "batch/machine_bench.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "analysis/goenvir.h"
 #include "batch/analyse_report.h"
 #include "movegen/joseki_library.h"
 #include "movegen/machine_move.h"
 #include "platform/headless_platform.h"
-#include "records/joseki_file.h"
+#include "platform/text_file.h"
 #include "records/record_player.h"
 #include "records/session.h"
 
@@ -22,16 +25,10 @@ namespace go {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int PositionStep = 10;
 constexpr uint32_t BenchSeed = 20261218;
-
-// An in-memory screen that finds the data files beside the program, as the
-// terminal does, so the bench follows the shipped joseki library.
-class BenchPlatform : public HeadlessPlatform {
-  public:
-    BenchPlatform() : HeadlessPlatform({}, HeadlessOptions{}) {}
-    std::string DataFilePath(const std::string& name) override { return ProgramDataPath(name); }
-};
 
 // Mixes the bytes of a value into an FNV-1a hash.
 uint64_t Mix(uint64_t h, uint32_t v) {
@@ -51,60 +48,104 @@ double Percentile(std::vector<double> v, double q) {
     return v[std::min(i, v.size() - 1)];
 }
 
+// Returns a path as the header shows it: absolute, links resolved, control
+// bytes escaped.
+std::string Shown(const std::string& path) {
+    std::error_code ec;
+    const fs::path full = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    return EscapeControl(ec ? path : full.string());
+}
+
+// The shipped joseki library, read once and lent to the engine copy of each
+// position, so that no copy reads the file or copies the library again.
+struct LentLibrary {
+    JosekiLibrary lib;
+    // Gives the library to e for one machine move.
+    void LendTo(Engine& e) {
+        e.mv.Joseki = std::move(lib);
+        e.op.JosekiLoaded = true;
+    }
+    // Takes the library back from e.
+    void TakeBack(Engine& e) { lib = std::move(e.mv.Joseki); }
+};
+
+// Runs the analysis pass and the machine move on a copy of the replayed game
+// at the position after m moves, the move seeded with BenchSeed + m; the
+// time of the move alone in ms.  False, told on standard error, when a
+// message stopped the move.
+bool BenchPosition(Session& g, LentLibrary& joseki, const std::string& name, int m, double& ms,
+                   MoveRec& chosen) {
+    Engine e = g;
+    joseki.LendTo(e);
+    bool done = false;
+    try {
+        // A previous pass leaves Game_stage as the console's last move would.
+        GoEnvir(e);
+        g.plat.Seed(BenchSeed + static_cast<uint32_t>(m));
+        const auto start = std::chrono::steady_clock::now();
+        ChooseMachineMove(e);
+        const auto end = std::chrono::steady_clock::now();
+        ms = std::chrono::duration<double, std::milli>(end - start).count();
+        chosen = e.b.LastMove;
+        done = true;
+    } catch (const ConsistencyStop& ex) {
+        std::fprintf(stderr, "gogame: %s move %d: the machine move stopped at a message:\n%s",
+                     name.c_str(), m, ex.what());
+    } catch (const ProgramExit&) {
+        // A message waited for a key, and the bench has none.
+        std::fprintf(stderr, "gogame: %s move %d: the machine move stopped at a message\n",
+                     name.c_str(), m);
+    }
+    joseki.TakeBack(e);
+    return done;
+}
+
 } // namespace
 
 // Runs the machine move at the bench positions and prints its figures.
-int RunMachineBench(const std::string& dir) {
-    const std::vector<std::filesystem::path> files =
-        dir.empty() ? SampleGameFiles() : GameFilesIn(dir);
-    if (files.empty()) {
-        std::fprintf(stderr, "gogame: no game records (.GAM) in %s\n",
-                     dir.empty() ? "the sample games folder" : dir.c_str());
+int RunMachineBench(const std::vector<fs::path>& files, const std::string& josekiPath) {
+    HeadlessPlatform plat({}, HeadlessOptions{});
+    auto g = std::make_unique<Session>(plat);
+    LentLibrary joseki;
+    std::string why;
+    if (!ReadJosekiLibrary(*g, josekiPath, &why)) {
+        std::fprintf(stderr, "gogame: the joseki library %s cannot be read: %s\n",
+                     Shown(josekiPath).c_str(), why.c_str());
         return 1;
     }
-    BenchPlatform plat;
-    auto g = std::make_unique<Session>(plat);
+    joseki.TakeBack(*g);
     std::vector<double> times;
     uint64_t signature = 14695981039346656037ULL;
-    for (const std::filesystem::path& file : files) {
-        for (int m = PositionStep;; m += PositionStep) {
-            NewAnalysisGame(*g);
-            int played = 0;
-            std::string error;
-            if (!PlayStoredGame(*g, file.string(), m, played, error)) {
-                if (!error.empty()) std::fprintf(stderr, "gogame: %s\n", error.c_str());
-                break;
-            }
-            if (played < m) break;
-            // A previous pass leaves Game_stage as the console's last move would.
-            GoEnvir(*g);
-            LoadJoseki(*g);
-            plat.Seed(BenchSeed + static_cast<uint32_t>(m));
-            const auto start = std::chrono::steady_clock::now();
-            try {
-                ChooseMachineMove(*g);
-            } catch (const ConsistencyStop& e) {
-                std::fprintf(stderr,
-                             "gogame: %s move %d: the machine move stopped at a message:\n%s",
-                             file.filename().string().c_str(), m, e.what());
-                return 1;
-            } catch (const ProgramExit&) {
-                // A message waited for a key, and the bench has none.
-                std::fprintf(stderr, "gogame: %s move %d: the machine move stopped at a message\n",
-                             file.filename().string().c_str(), m);
-                return 1;
-            }
-            const auto end = std::chrono::steady_clock::now();
-            times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-            const MoveRec& r = g->b.LastMove;
+    for (const fs::path& file : files) {
+        const std::string name = EscapeControl(file.filename().string());
+        NewAnalysisGame(*g);
+        StoredGameReplay replay;
+        std::string error;
+        if (!replay.Open(*g, file.string(), error)) {
+            std::fprintf(stderr, "gogame: %s\n", error.c_str());
+            continue;
+        }
+        while (replay.Next(*g, error)) {
+            const int m = replay.Played();
+            if (m % PositionStep != 0) continue;
+            double ms = 0;
+            MoveRec r;
+            if (!BenchPosition(*g, joseki, name, m, ms, r)) return 1;
+            times.push_back(ms);
             const std::string point =
                 r.ColCh == 'X' ? "pass" : std::string(1, r.ColCh) + std::to_string(r.Row);
-            std::printf("%s %d %s\n", file.filename().string().c_str(), m, point.c_str());
+            std::printf("%s %d %s\n", name.c_str(), m, point.c_str());
             signature = Mix(Mix(signature, static_cast<unsigned char>(r.ColCh)),
                             static_cast<uint32_t>(r.Row));
         }
+        if (!error.empty()) std::fprintf(stderr, "gogame: %s\n", error.c_str());
     }
-    double maxMs = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+    if (times.empty()) {
+        std::fprintf(stderr, "gogame: the bench timed no position: no game reaches move %d\n",
+                     PositionStep);
+        return 1;
+    }
+    double maxMs = *std::max_element(times.begin(), times.end());
     std::printf("positions: %zu\n", times.size());
     std::printf("median_ms: %.3f\n", Percentile(times, 0.5));
     std::printf("p90_ms: %.3f\n", Percentile(times, 0.9));
@@ -114,8 +155,31 @@ int RunMachineBench(const std::string& dir) {
 }
 
 int RunBenchMode(const CommandLine& cl) {
-    if (cl.BenchDir.empty() && RunBench() != 0) return 1;
-    return RunMachineBench(cl.BenchDir);
+    const bool shipped = cl.BenchDir.empty();
+    const std::string gamesDir = shipped ? ShippedDataPath("gam") : cl.BenchDir;
+    const std::vector<fs::path> files =
+        gamesDir.empty() ? std::vector<fs::path>{} : GameFilesIn(gamesDir);
+    if (files.empty()) {
+        if (shipped)
+            std::fprintf(stderr, "gogame: the shipped sample games (gam/) are not found beside "
+                                 "the program\n");
+        else
+            std::fprintf(stderr, "gogame: no game records (.GAM) in %s\n",
+                         EscapeControl(gamesDir).c_str());
+        return 1;
+    }
+    const std::string josekiPath = ShippedDataPath(JosekiFileName);
+    if (josekiPath.empty()) {
+        std::fprintf(stderr,
+                     "gogame: the shipped joseki library (%s) is not found beside the "
+                     "program\n",
+                     JosekiFileName);
+        return 1;
+    }
+    std::printf("games: %zu in %s\n", files.size(), Shown(gamesDir).c_str());
+    std::printf("joseki: %s\n", Shown(josekiPath).c_str());
+    if (shipped && RunBench(files) != 0) return 1;
+    return RunMachineBench(files, josekiPath);
 }
 
 } // namespace go

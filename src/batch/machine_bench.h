@@ -2,16 +2,20 @@
 // time per machine move and a signature of the chosen points.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/command_line.h"
 
 namespace go {
 
-// Runs the bench on the games of dir (the shipped sample games when empty).
-int RunMachineBench(const std::string& dir);
-// "--bench [DIR]": without DIR the analysis pass's timing first, then the
-// machine move's bench; the exit status.
+// Runs the machine move at every 10th position of the games with the joseki
+// library at josekiPath; 1, with no signature, when no position was timed.
+int RunMachineBench(const std::vector<std::filesystem::path>& files, const std::string& josekiPath);
+// "--bench [DIR]": a header naming the games (the shipped sample games
+// without DIR) and the shipped joseki library; without DIR the analysis
+// pass's timing, then the machine move's bench; the exit status.
 int RunBenchMode(const CommandLine& cl);
 
 } // namespace go

@@ -124,24 +124,31 @@ std::string ResolvePath(const std::string& name) {
 #define GOGAME_DATA_FROM_BIN "../share/gogame"
 #endif
 
-// Looks for a data file in the current directory, then beside the program.
-std::string ProgramDataPath(const std::string& name) {
-    std::string here = ResolvePath(name);
-    if (Exists(here)) return here;
+// Looks for a data file beside the program and in the install's data folder.
+std::string ShippedDataPath(const std::string& name) {
     char buf[4096];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n > 0) {
         buf[n] = 0;
         std::string dir(buf);
         dir = dir.substr(0, dir.rfind('/'));
-        for (const std::string& d : {dir, dir + "/../data", dir + "/" GOGAME_DATA_FROM_BIN}) {
+        for (const std::string& d :
+             {dir, dir + "/data", dir + "/../data", dir + "/" GOGAME_DATA_FROM_BIN}) {
             std::string p = ResolvePath(d + "/" + name);
             if (Exists(p)) return p;
         }
     }
     std::string p = ResolvePath(std::string(GOGAME_DATA_DIR) + "/" + name);
     if (Exists(p)) return p;
-    return here;
+    return "";
+}
+
+// Looks for a data file in the current directory, then beside the program.
+std::string ProgramDataPath(const std::string& name) {
+    std::string here = ResolvePath(name);
+    if (Exists(here)) return here;
+    std::string shipped = ShippedDataPath(name);
+    return shipped.empty() ? here : shipped;
 }
 
 } // namespace go

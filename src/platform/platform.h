@@ -102,10 +102,15 @@ class Platform {
 // directory's entries without regard to letter case.
 std::string ResolvePath(const std::string& name);
 // The path of a data file supplied beside the program: the current directory
-// first, then the program's folder, ../data, the install's data folder seen
-// from the program's folder (../share/gogame, or ../share/games/gogame for
-// the Debian package) and the install's data folder; the current directory's
-// path when none has it.
+// first, then the program's folder, its data/ (a build folder's link to the
+// checkout's data), ../data (the checkout's build/), the install's data
+// folder seen from the program's folder (../share/gogame, or
+// ../share/games/gogame for the Debian package) and the install's data
+// folder; the current directory's path when none has it.
 std::string ProgramDataPath(const std::string& name);
+// The path of a data file as shipped with the program: the same lookup
+// without the current directory, so that a play folder's own copy is never
+// taken for it; empty when none has it.
+std::string ShippedDataPath(const std::string& name);
 
 } // namespace go

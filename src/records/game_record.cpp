@@ -87,27 +87,32 @@ std::string RefusalReason(Session& g, int x, int y) {
     return "";
 }
 
-bool PlayGameRecord(Session& g, const GameRecord& r, int moves, int& played, std::string& reason) {
+bool PlayRecordLine(Session& g, const RecordLine& l, std::string& reason) {
     BoardState& b = g.b;
+    b.LastMove = l.Move;
+    // The stored colour decides the mover, so the handicap stones are all
+    // played for Black; the opponent is always the other colour.
+    b.SideToMove = l.Move.ColourCh == 'W' ? White : Black;
+    b.Opponent = OtherColour(b.SideToMove);
+    int x = l.X, y = l.Y;
+    if (l.Move.ColCh == 'X') {
+        x = y = 0;
+    } else if (l.Move.ColCh == UnreadableColumn) {
+        reason = "the line \"" + EscapeControl(l.Move.Text) + "\" is not a readable move";
+        return false;
+    } else if (std::string why = RefusalReason(g, x, y); !why.empty()) {
+        reason = why;
+        return false;
+    }
+    MakeStoredMove(g, x, y, l.Move.MoveNo);
+    return true;
+}
+
+bool PlayGameRecord(Session& g, const GameRecord& r, int moves, int& played, std::string& reason) {
     played = 0;
     for (const RecordLine& l : r.Lines) {
         if (moves >= 0 && played >= moves) break;
-        b.LastMove = l.Move;
-        // The stored colour decides the mover, so the handicap stones are all
-        // played for Black; the opponent is always the other colour.
-        b.SideToMove = l.Move.ColourCh == 'W' ? White : Black;
-        b.Opponent = OtherColour(b.SideToMove);
-        int x = l.X, y = l.Y;
-        if (l.Move.ColCh == 'X') {
-            x = y = 0;
-        } else if (l.Move.ColCh == UnreadableColumn) {
-            reason = "the line \"" + EscapeControl(l.Move.Text) + "\" is not a readable move";
-            return false;
-        } else if (std::string why = RefusalReason(g, x, y); !why.empty()) {
-            reason = why;
-            return false;
-        }
-        MakeStoredMove(g, x, y, l.Move.MoveNo);
+        if (!PlayRecordLine(g, l, reason)) return false;
         ++played;
     }
     return true;

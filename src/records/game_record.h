@@ -49,6 +49,10 @@ bool WriteGameRecord(const std::string& path, const GameRecord& r, std::string& 
 // "D4 is already occupied"; empty when the move is legal.
 std::string RefusalReason(Session& g, int x, int y);
 
+// Plays one move line onto the board of g as the replay plays it (see
+// PlayGameRecord); false, with no stone placed and the reason, when the
+// rules refuse it or it cannot be read.
+bool PlayRecordLine(Session& g, const RecordLine& l, std::string& reason);
 // Plays the first moves lines of r (all when moves < 0) onto the board of g
 // as the replay plays them: each line's colour moves, its number becomes
 // MoveNum, passes pass, and every stone is judged by LegalMove.  played is

@@ -64,13 +64,12 @@ void ResetState(Session& g) {
     sh.Lead = 0; // the lead of the game before is no lead on an empty board
 }
 
-// Gives the shipped sample games, found as every data file is found (gam/ in
-// the current folder, beside the program, in the install's data folder),
-// sorted by name.
+// Gives the shipped sample games, the gam/ folder beside the program or in
+// the install's data folder (never the current folder's), sorted by name.
 std::vector<std::filesystem::path> SampleGameFiles() {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path dir = ProgramDataPath("gam");
+    const fs::path dir = ShippedDataPath("gam");
     if (!fs::is_directory(dir, ec)) return {};
     return GameFilesIn(dir.string());
 }
@@ -97,22 +96,49 @@ void NewAnalysisGame(Session& g) {
     g.an.Game_stage = 0;
 }
 
+// Reads the record at path and gives its header values to g.
+bool StoredGameReplay::Open(Session& g, const std::string& path, std::string& error) {
+    path_ = path;
+    next_ = 0;
+    std::string reason;
+    if (!ReadGameRecord(path, record_, reason)) {
+        record_ = GameRecord{};
+        error = path + ": " + reason;
+        return false;
+    }
+    for (int i = 1; i <= HeaderFieldCount; ++i) g.sh.GameHeader[i].Value = record_.Header[i].Value;
+    return true;
+}
+
+// Plays the next stored move onto the board of g.
+bool StoredGameReplay::Next(Session& g, std::string& error) {
+    if (next_ >= record_.Lines.size()) return false;
+    const RecordLine& l = record_.Lines[next_];
+    std::string reason;
+    if (!PlayRecordLine(g, l, reason)) {
+        error = path_ + ": stored move " + std::to_string(next_ + 1) + " \"" +
+                EscapeControl(l.Move.Text) + "\" is not legal: " + reason;
+        next_ = record_.Lines.size(); // the replay ends at a refused move
+        return false;
+    }
+    ++next_;
+    return true;
+}
+
 // Replays the first moves of a stored game as the turn loop replays them.
 bool PlayStoredGame(Session& g, const std::string& path, int moves, int& played,
                     std::string& error) {
     played = 0;
-    GameRecord r;
-    std::string reason;
-    if (!ReadGameRecord(path, r, reason)) {
-        error = path + ": " + reason;
-        return false;
-    }
-    for (int i = 1; i <= HeaderFieldCount; ++i) g.sh.GameHeader[i].Value = r.Header[i].Value;
-    if (!PlayGameRecord(g, r, moves, played, reason)) {
-        error = path + ": stored move " + std::to_string(played + 1) + " \"" +
-                EscapeControl(r.Lines[static_cast<size_t>(played)].Move.Text) +
-                "\" is not legal: " + reason;
-        return false;
+    StoredGameReplay replay;
+    if (!replay.Open(g, path, error)) return false;
+    while (moves < 0 || played < moves) {
+        std::string refused;
+        if (!replay.Next(g, refused)) {
+            if (refused.empty()) break;
+            error = refused;
+            return false;
+        }
+        ++played;
     }
     return true;
 }

@@ -9,14 +9,36 @@
 #include <string>
 #include <vector>
 
+#include "records/game_record.h"
+
 namespace go {
 
 struct Session;
 
+// A stored game replayed one move at a time, as the turn loop replays it.
+class StoredGameReplay {
+  public:
+    // Reads the record at path and gives its header values to g; false with
+    // the error when the file cannot be read.
+    bool Open(Session& g, const std::string& path, std::string& error);
+    // Plays the next stored move onto the board of g.  False at the end of
+    // the moves (error untouched) and at a move the rules refuse (error set;
+    // the replay then ends).
+    bool Next(Session& g, std::string& error);
+    // The number of stored moves played so far.
+    int Played() const { return static_cast<int>(next_); }
+
+  private:
+    std::string path_;
+    GameRecord record_;
+    size_t next_ = 0;
+};
+
 // Sets the state of a new game as a start-up does: an empty board, no
 // moves, Black to move, every switch off.
 void ResetState(Session& g);
-// The shipped sample games (gam/ found as every data file is), sorted by name.
+// The shipped sample games (gam/ beside the program or in the install's data
+// folder, never the current folder's), sorted by name.
 std::vector<std::filesystem::path> SampleGameFiles();
 // The game records (.GAM in any letter case) of a folder, sorted by name.
 std::vector<std::filesystem::path> GameFilesIn(const std::string& dir);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # In a terminal, help texts missing from the current directory are found
-# beside the program (its folder, then ../data, then the installed data
-# folder), so a fresh folder still shows the sign-on.
+# beside the program (its folder, its data/, then ../data, then the installed
+# data folder), so a fresh folder still shows the sign-on.
 set -u
 bin="$1"
 source "$(dirname "$0")/tmux_session.bash"
