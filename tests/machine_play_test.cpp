@@ -18,6 +18,7 @@
 
 #include "batch/analyse_report.h"
 #include "board/rules.h"
+#include "console/console_observer.h"
 #include "console/stages.h"
 #include "console/turn_loop.h"
 #include "display/board_draw.h"
@@ -264,6 +265,7 @@ TEST(MachinePlay, LookAheadLeavesThePositionAsItWasAndEveryChosenPointIsLegal) {
     LoadJoseki(g);
     ASSERT_TRUE(g.op.JosekiLoaded) << ScreenRow(g, 24);
     const std::string comment(HeaderValueLength, ' ');
+    ConsoleObserver view(g);
     int passes = 0;
     bool sidesDone = false;
     auto play = [&] {
@@ -283,8 +285,8 @@ TEST(MachinePlay, LookAheadLeavesThePositionAsItWasAndEveryChosenPointIsLegal) {
             sidesDone = sidesDone || g.op.Sides_done;
             g.sh.MoveX = p.X;
             g.sh.MoveY = p.Y;
-            ASSERT_TRUE(CommitStep(g)) << "move " << move;
-            ASSERT_FALSE(Bookkeeping(g, comment));
+            ASSERT_TRUE(CommitStep(g, view)) << "move " << move;
+            ASSERT_FALSE(Bookkeeping(g, view, comment));
         }
     };
     // The stones' tones go to standard error; they are kept out of the report.

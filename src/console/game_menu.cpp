@@ -3,12 +3,14 @@
 #include <array>
 
 #include "analysis/units.h"
+#include "console/console_observer.h"
 #include "console/move_entry.h"
 #include "console/stages.h"
 #include "console/turn_loop.h"
 #include "display/board_draw.h"
 #include "display/game.h"
 #include "display/keys.h"
+#include "display/status_panel.h"
 #include "movegen/joseki_library.h"
 #include "movegen/machine_move.h"
 #include "movegen/opening.h"
@@ -155,9 +157,10 @@ TurnStep HumanTurn(Game& g) {
             redraw = true;
             break;
         case 9: {
-            TakeBack(g);
+            ConsoleObserver view(g);
+            TakeBack(g, view);
             const PlayerKind now = g.b.SideToMove == Black ? sh.BlackPlayer : sh.WhitePlayer;
-            if (now == Machine) TakeBack(g);
+            if (now == Machine) TakeBack(g, view);
             return TurnStep::NextTurn;
         }
         case 0:

@@ -5,7 +5,7 @@
 #include "display/board_draw.h"
 #include "display/game.h"
 #include "display/keys.h"
-#include "play/move_making.h"
+#include "display/status_panel.h"
 
 namespace go {
 

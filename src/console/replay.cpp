@@ -2,6 +2,7 @@
 #include "console/replay.h"
 
 #include "analysis/goenvir.h"
+#include "console/console_observer.h"
 #include "console/move_entry.h"
 #include "display/game.h"
 #include "display/keys.h"
@@ -45,7 +46,8 @@ TurnStep ReplayFetch(Game& g, std::string& comment) {
     bool found = ReadMoveLine(g, b.LastMove, sh.MoveX, sh.MoveY, comment);
     sh.ReplayCount = static_cast<int16_t>(sh.ReplayCount - 1);
     if (!found) {
-        EndOfFileExit(g);
+        ConsoleObserver view(g);
+        EndOfFileExit(g, view);
         return TurnStep::Stop;
     }
     // The stored colour decides the mover, so two stored moves of one colour

@@ -4,6 +4,7 @@
 #include "console/turn_loop.h"
 
 #include "board/rules.h"
+#include "console/console_observer.h"
 #include "console/initial_menu.h"
 #include "console/replay.h"
 #include "console/stages.h"
@@ -75,6 +76,7 @@ static bool PersonToMove(const Game& g) {
 // Runs turns until play stops (1) or the machine is to move (2).
 void TurnLoop(Game& g, int16_t& choiceCode) {
     std::string comment(HeaderValueLength, ' ');
+    ConsoleObserver view(g);
     TurnStep step = TurnStep::NextTurn;
     if (g.sh.MachineMovePending) {
         MachineEntry(g);
@@ -97,9 +99,10 @@ void TurnLoop(Game& g, int16_t& choiceCode) {
                 }
             }
         }
-        if (step == TurnStep::Commit) step = CommitStep(g) ? TurnStep::MakeMove : TurnStep::Stop;
+        if (step == TurnStep::Commit)
+            step = CommitStep(g, view) ? TurnStep::MakeMove : TurnStep::Stop;
         if (step == TurnStep::MakeMove)
-            step = Bookkeeping(g, comment) ? TurnStep::Stop : TurnStep::NextTurn;
+            step = Bookkeeping(g, view, comment) ? TurnStep::Stop : TurnStep::NextTurn;
         if (step == TurnStep::Stop) {
             // Play stops; the ordinary entry works the side out again.
             g.b.SideToMove = OtherColour(g.b.SideToMove);

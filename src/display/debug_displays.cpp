@@ -207,25 +207,7 @@ void ShowUnitTables(Game& g) {
 // Prints a map as a diagram with row numbers and column letters, into the
 // game log when toLog is set and logging is on, else to the printer.
 void PrintPosition(Game& g, const BoardMap& map, bool toLog) {
-    std::string text;
-    for (int y = BoardSize; y >= 1; --y) {
-        text += std::string(18, ' ') + RightAlign(y, 3) + " ";
-        for (int x = 1; x <= BoardSize; ++x) {
-            PosState p = map(x, y);
-            char c = p == Black   ? 'X'
-                     : p == White ? 'O'
-                     : p == MarkM ? 'm'
-                     : p == MarkR ? 'r'
-                     : p == MarkB ? 'b'
-                                  : '.';
-            text += "  ";
-            text += c;
-        }
-        text += "\n";
-    }
-    text += std::string(24, ' ');
-    for (int x = 1; x <= BoardSize; ++x) text += std::string(1, ColLetters[x]) + "  ";
-    text += "\n\n\n";
+    const std::string text = PositionDiagram(map);
     if (toLog && g.LogOn)
         LogText(g, text);
     else

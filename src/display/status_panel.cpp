@@ -140,4 +140,11 @@ void PrintInfluenceMap(Game& g, const IntMap& map) {
     g.plat.PrinterWrite(printed);
 }
 
+// Draws the board again with the status panel and the players lines.
+void RedrawBoard(Game& g) {
+    DrawBoard(g);
+    StatusPanel(g, g.sh.Lead);
+    PlayersLine(g);
+}
+
 } // namespace go

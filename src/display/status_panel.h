@@ -12,6 +12,8 @@ struct Game;
 
 void StatusPanel(Game& g, int16_t lead);
 void PlayersLine(Game& g);
+// Draws the board again with the status panel and the players lines.
+void RedrawBoard(Game& g);
 void ShowNetInfluence(Game& g, const IntMap& map, bool toPrinter);
 void PrintInfluenceMap(Game& g, const IntMap& map);
 

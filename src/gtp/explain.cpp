@@ -14,12 +14,12 @@
 #include "gtp/gtp_main.h"
 #include "gtp/gtp_protocol.h"
 #include "gtp/gtp_sgf.h"
+#include "movegen/joseki_library.h"
 #include "movegen/movegen_state.h"
 #include "platform/headless_platform.h"
 #include "platform/text_file.h"
 #include "play/machine_view.h"
 #include "records/game_record.h"
-#include "movegen/joseki_library.h"
 #include "records/record_file.h"
 #include "records/record_player.h"
 #include "records/session.h"
@@ -129,7 +129,7 @@ bool LoadRecordLines(GtpSession& s, const GameRecord& r, int moves, Colour& toMo
 // people, then the part for programs.
 std::string ExplainText(GtpSession& s, Colour colour, const std::string& file, int moves,
                         bool tables, const Point* record) {
-    Game& g = s.g();
+    Session& g = s.g();
     const MachineView v = ViewMachineMove(g, colour, s.plat.RandomState(), nullptr,
                                           g.plat.DataFilePath(JosekiFileName), tables);
     if (!v.Messages.empty()) g.quiet.Consistency(v.Messages);

@@ -28,7 +28,7 @@ constexpr const char* CandidateColour = "#4080ff";
 
 // Runs the machine move of colour on a copy and gives the view.
 MachineView View(GtpSession& s, Colour colour) {
-    Game& g = s.g();
+    Session& g = s.g();
     MachineView v = ViewMachineMove(g, colour, s.plat.RandomState(), nullptr,
                                     g.plat.DataFilePath(JosekiFileName), false);
     if (!v.Messages.empty()) g.quiet.Consistency(v.Messages);

@@ -32,13 +32,14 @@ void SetSides(BoardState& b, Colour colour) {
 } // namespace
 
 // Starts a session with a new game and the random generator seeded.
-GtpSession::GtpSession(uint32_t seed) : plat(seed), Seed(seed), game(std::make_unique<Game>(plat)) {
+GtpSession::GtpSession(uint32_t seed)
+    : plat(seed), Seed(seed), game(std::make_unique<Session>(plat)) {
     NewGtpGame(*this);
 }
 
 // Copies every piece of state a command may change.
 GtpSnapshot TakeSnapshot(GtpSession& s) {
-    Game& g = s.g();
+    Session& g = s.g();
     GtpSnapshot snap;
     snap.b = g.b;
     snap.an = g.an;
@@ -50,7 +51,6 @@ GtpSnapshot TakeSnapshot(GtpSession& s) {
     snap.LogHeaderWritten = g.files.LogHeaderWritten;
     snap.DebugOn = g.DebugOn;
     snap.LogOn = g.LogOn;
-    snap.LastKey = g.LastKey;
     snap.Random = s.plat.RandomState();
     snap.Komi = s.Komi;
     snap.Clock = s.Clock;
@@ -60,7 +60,7 @@ GtpSnapshot TakeSnapshot(GtpSession& s) {
 
 // Puts back the state a snapshot holds.
 void RestoreSnapshot(GtpSession& s, const GtpSnapshot& snap) {
-    Game& g = s.g();
+    Session& g = s.g();
     g.b = snap.b;
     g.an = snap.an;
     g.mv = snap.mv;
@@ -71,7 +71,6 @@ void RestoreSnapshot(GtpSession& s, const GtpSnapshot& snap) {
     g.files.LogHeaderWritten = snap.LogHeaderWritten;
     g.DebugOn = snap.DebugOn;
     g.LogOn = snap.LogOn;
-    g.LastKey = snap.LastKey;
     s.plat.SetRandomState(snap.Random);
     s.Komi = snap.Komi;
     s.Clock = snap.Clock;
@@ -80,11 +79,10 @@ void RestoreSnapshot(GtpSession& s, const GtpSnapshot& snap) {
 
 // Starts a new game as a fresh start of the program does.
 void NewGtpGame(GtpSession& s) {
-    s.game = std::make_unique<Game>(s.plat);
-    Game& g = s.g();
-    // The engine draws nothing and waits for nothing; a consistency message
-    // is told on standard error after the command.
-    g.UseQuietTrace();
+    s.game = std::make_unique<Session>(s.plat);
+    Session& g = s.g();
+    // The engine's traces are quiet; a consistency message is told on
+    // standard error after the command.
     g.quiet.StopOnConsistency = false;
     NewAnalysisGame(g);
     g.files.LogDate = s.plat.Today();
@@ -95,7 +93,7 @@ void NewGtpGame(GtpSession& s) {
 }
 
 // Tells whether every point of the board is empty.
-bool BoardEmpty(const Game& g) {
+bool BoardEmpty(const Session& g) {
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y)
             if (g.b.BanMap(x, y) != Empty) return false;
@@ -104,7 +102,7 @@ bool BoardEmpty(const Game& g) {
 
 // Plays a move of colour through the commit step and the bookkeeping.
 bool GtpPlay(GtpSession& s, Colour colour, int x, int y) {
-    Game& g = s.g();
+    Session& g = s.g();
     BoardState& b = g.b;
     SessionState& sh = g.sh;
     const Colour side = b.SideToMove, opponent = b.Opponent;
@@ -112,14 +110,14 @@ bool GtpPlay(GtpSession& s, Colour colour, int x, int y) {
     SetSides(b, colour);
     sh.MoveX = static_cast<int16_t>(x);
     sh.MoveY = static_cast<int16_t>(y);
-    if (!CommitStep(g)) {
+    if (!CommitStep(g, s.view)) {
         b.SideToMove = side;
         b.Opponent = opponent;
         sh.MoveX = moveX;
         sh.MoveY = moveY;
         return false;
     }
-    Bookkeeping(g, BlankComment);
+    Bookkeeping(g, s.view, BlankComment);
     return true;
 }
 
@@ -128,7 +126,7 @@ namespace {
 // Runs the machine move for colour as the turn loop hands a move to the
 // machine; the point is left in LastMove.
 Point MachineMoveFor(GtpSession& s, Colour colour) {
-    Game& g = s.g();
+    Session& g = s.g();
     SetSides(g.b, colour);
     g.sh.ReplayCount = 0;
     if (!g.op.JosekiLoaded) LoadJoseki(g);
@@ -145,7 +143,7 @@ Point MachineMoveFor(GtpSession& s, Colour colour) {
 // before is shown the copy before the move, seen after it.
 Point GtpGenMoveSeen(GtpSession& s, Colour colour, const std::function<void(Engine&)>& before,
                      const std::function<void(const Engine&)>& seen) {
-    Game& g = s.g();
+    Session& g = s.g();
     Engine e = g;
     if (before) before(e);
     SetSides(e.b, colour);
@@ -161,11 +159,11 @@ Point GtpGenMoveSeen(GtpSession& s, Colour colour, const std::function<void(Engi
 // machine and commits the point it leaves in LastMove.
 Point GtpGenMove(GtpSession& s, Colour colour, bool commit) {
     if (!commit) return GtpGenMoveSeen(s, colour, nullptr, nullptr);
-    Game& g = s.g();
+    Session& g = s.g();
     Point p = MachineMoveFor(s, colour);
     g.sh.MoveX = p.X;
     g.sh.MoveY = p.Y;
-    if (!CommitStep(g)) {
+    if (!CommitStep(g, s.view)) {
         // The console would stop play here; the engine passes instead.
         std::fprintf(stderr, "gogame: the machine chose the illegal point %c%d; passing\n",
                      OnBoard(p.X, p.Y) ? ColLetters[p.X] : '?', p.Y);
@@ -173,27 +171,27 @@ Point GtpGenMove(GtpSession& s, Colour colour, bool commit) {
         g.sh.MoveX = 0;
         g.sh.MoveY = 0;
     }
-    Bookkeeping(g, BlankComment);
+    Bookkeeping(g, s.view, BlankComment);
     return p;
 }
 
 // Takes back the last move unless only the set-up is left.
 bool GtpUndo(GtpSession& s) {
-    Game& g = s.g();
+    Session& g = s.g();
     BoardState& b = g.b;
     const int last = b.MoveListNext - 1;
     if (last <= s.SetupEntries || last >= static_cast<int>(b.MoveColours.size())) return false;
     // The captured stones come back in the colour of the side to move, which
     // is the other side of the move taken back.
     SetSides(b, b.MoveColours[static_cast<size_t>(last)] == 'W' ? Black : White);
-    TakeBack(g);
+    TakeBack(g, s.view);
     return true;
 }
 
 // Places the handicap stones as "9- Assign Handicap" does, on an empty board.
 void GtpPlaceHandicap(GtpSession& s, const std::vector<Point>& points) {
     if (s.g().b.MoveListNext > 1) NewGtpGame(s); // passes only: start afresh
-    Game& g = s.g();
+    Session& g = s.g();
     BoardState& b = g.b;
     b.MoveNum = 1;
     b.BlackMoveNo = 1;
@@ -219,7 +217,7 @@ bool GtpPlaceSetup(GtpSession& s, const std::vector<Point>& black,
         return true;
     }
     NewGtpGame(s);
-    Game& g = s.g();
+    Session& g = s.g();
     BoardState& b = g.b;
     b.MoveNum = 1;
     b.BlackMoveNo = 1;
@@ -240,7 +238,7 @@ bool GtpPlaceSetup(GtpSession& s, const std::vector<Point>& black,
 }
 
 // Lists the points of colour's stones.
-std::vector<Point> StonesOf(const Game& g, Colour colour) {
+std::vector<Point> StonesOf(const Session& g, Colour colour) {
     std::vector<Point> out;
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y)
@@ -250,7 +248,7 @@ std::vector<Point> StonesOf(const Game& g, Colour colour) {
 }
 
 // Counts stones and the empty regions bordered by one colour only.
-double AreaScore(const Game& g, double komi) {
+double AreaScore(const Session& g, double komi) {
     const BoardMap& ban = g.b.BanMap;
     BoardMap seen{};
     std::array<int, 3> area{0, 0, 0};
@@ -291,7 +289,7 @@ double AreaScore(const Game& g, double komi) {
 }
 
 // Counts the influence of the position as the lead after a move is counted.
-int InfluenceLead(const Game& g) {
+int InfluenceLead(const Session& g) {
     IntMap infl;
     int16_t net = 0;
     ComputeInfluence(g.b.BanMap, infl);

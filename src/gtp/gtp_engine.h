@@ -1,7 +1,8 @@
-// The engine behind the GTP front end: one game on the GTP platform, moved
-// by the console's own commit step, bookkeeping, take-back and machine move,
-// and the few things a protocol asks that the console does not keep (komi,
-// time settings, the set-up that take-back leaves alone).
+// The engine behind the GTP front end: one game on the GTP platform, with no
+// console, moved by the commit step, bookkeeping, take-back and machine move
+// that the console plays through too, and the few things a protocol asks that
+// the console does not keep (komi, time settings, the set-up that take-back
+// leaves alone).
 #pragma once
 
 #include <cstdint>
@@ -12,8 +13,9 @@
 #include <vector>
 
 #include "board/board_state.h"
-#include "display/game.h"
 #include "gtp/gtp_platform.h"
+#include "play/play_observer.h"
+#include "records/session.h"
 
 namespace go {
 
@@ -34,8 +36,10 @@ struct GtpSession {
     GtpPlatform plat;
     // The seed the random generator started from.
     uint32_t Seed = 0;
-    std::unique_ptr<Game> game;
-    Game& g() { return *game; }
+    std::unique_ptr<Session> game;
+    Session& g() { return *game; }
+    // Shows nothing of the moves made: the engine draws and waits for nothing.
+    PlayObserver view;
 
     double Komi = 0.0;
     GtpClock Clock;
@@ -58,7 +62,6 @@ struct GtpSnapshot {
     bool LogHeaderWritten = false;
     bool DebugOn = false;
     bool LogOn = false;
-    char LastKey = ' ';
     std::mt19937 Random;
     double Komi = 0.0;
     GtpClock Clock;
@@ -71,7 +74,7 @@ void RestoreSnapshot(GtpSession& s, const GtpSnapshot& snap);
 // settings stay.
 void NewGtpGame(GtpSession& s);
 // Tells whether no stone stands on the board.
-bool BoardEmpty(const Game& g);
+bool BoardEmpty(const Session& g);
 // Plays a move (x = 0: a pass) for colour through the commit step and the
 // bookkeeping; colour becomes the side to move first.  False, with nothing
 // changed, when the move is illegal.
@@ -95,12 +98,12 @@ void GtpPlaceHandicap(GtpSession& s, const std::vector<Point>& points);
 // chain without a liberty; the caller then puts the game back.
 bool GtpPlaceSetup(GtpSession& s, const std::vector<Point>& black, const std::vector<Point>& white);
 // The points of colour's stones, X outer and Y inner.
-std::vector<Point> StonesOf(const Game& g, Colour colour);
+std::vector<Point> StonesOf(const Session& g, Colour colour);
 // The area count: Black's stones and the empty regions that only Black
 // borders, minus White's, minus komi.  No stones are taken as dead.
-double AreaScore(const Game& g, double komi);
+double AreaScore(const Session& g, double komi);
 // The influence count of the position, positive when Black leads.
-int InfluenceLead(const Game& g);
+int InfluenceLead(const Session& g);
 // The analysis tables of the position as --analyse prints them, from a pass
 // run on a copy of the engine.
 std::string AnalyseText(GtpSession& s);

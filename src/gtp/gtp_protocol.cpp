@@ -152,7 +152,7 @@ std::string FramedText(const std::string& text) {
 }
 
 // The lines of the in-memory screen that hold text.
-std::string ScreenText(Game& g) {
+std::string ScreenText(Session& g) {
     std::string out;
     for (int r = 1; r <= ScreenRows; ++r) {
         std::string row = g.scr().RowBytes(r);

@@ -1,12 +1,12 @@
 // The game clocks: the time of day and the sums and differences of times.
 #include "play/clocks.h"
 
-#include "display/game.h"
+#include "records/session.h"
 
 namespace go {
 
 // Reads the time of day from the platform clock into t.
-void ReadClock(Game& g, TimeRec& t) {
+void ReadClock(Session& g, TimeRec& t) {
     t = g.plat.TimeOfDay();
 }
 

@@ -5,9 +5,9 @@
 
 namespace go {
 
-struct Game;
+struct Session;
 
-void ReadClock(Game& g, TimeRec& t);
+void ReadClock(Session& g, TimeRec& t);
 void SubtractTime(TimeRec& a, const TimeRec& b);
 void AddTime(TimeRec& a, const TimeRec& b);
 

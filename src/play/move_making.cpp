@@ -3,36 +3,28 @@
 #include "play/move_making.h"
 
 #include "board/rules.h"
-#include "display/board_draw.h"
-#include "display/debug_displays.h"
-#include "display/game.h"
-#include "display/keys.h"
-#include "display/status_panel.h"
 #include "movegen/influence.h"
 #include "play/clocks.h"
+#include "play/play_observer.h"
 #include "play/save_file.h"
 #include "records/game_log.h"
 #include "records/record_file.h"
 #include "records/record_text.h"
+#include "records/session.h"
 
 namespace go {
 
 namespace {
-constexpr int StoneToneHz = 250, StoneToneMs = 70;
-constexpr int AtariPauseMs = 600, AtariToneHz = 500, AtariToneMs = 200;
-constexpr int IllegalMoveMs = 3000;
-constexpr int MovePauseMs = 1000, QuickMovePauseMs = 100;
-constexpr int CommentWidth = 58;
 constexpr int LogPositionEvery = 20;
 } // namespace
 
 // Tells whether either colour replays a stored game.
-bool InReplayMode(const Game& g) {
+bool InReplayMode(const Session& g) {
     return g.sh.BlackPlayer == OldFile || g.sh.WhitePlayer == OldFile;
 }
 
 // Stops the program with a fatal error when the position is unsound.
-void CheckBoardSound(const Game& g, const char* after) {
+void CheckBoardSound(const Session& g, const char* after) {
 #ifndef NDEBUG
     std::string problem = BoardProblem(g.b);
     if (!problem.empty())
@@ -45,7 +37,7 @@ void CheckBoardSound(const Game& g, const char* after) {
 
 // Stops the program with a fatal error when the position after a take-back
 // is unsound or is not the one the move list leads to (builds without NDEBUG).
-static void CheckTakeBack(const Game& g) {
+static void CheckTakeBack(const Session& g) {
     CheckBoardSound(g, "a take-back");
 #ifndef NDEBUG
     std::string problem = ReplayProblem(g.b);
@@ -53,24 +45,16 @@ static void CheckTakeBack(const Game& g) {
 #endif
 }
 
-// Draws the board again with the status panel and the players lines.
-void RedrawBoard(Game& g) {
-    DrawBoard(g);
-    StatusPanel(g, g.sh.Lead);
-    PlayersLine(g);
-}
-
 // Recomputes the influence map and the lead from the position.
-void CountLead(Game& g) {
+void CountLead(Session& g) {
     ComputeInfluence(g.b.BanMap, g.mv.InfluenceMap);
     CountInfluence(g.mv.InfluenceMap, g.sh.Lead);
 }
 
 // Checks the point of the move; refuses an illegal one with its location.
-bool CommitStep(Game& g) {
-    TextScreen& s = g.scr();
+bool CommitStep(Session& g, PlayObserver& view) {
     SessionState& sh = g.sh;
-    s.GotoXY(1, 1);
+    view.CommitBegins();
     // A replayed move reaches this step only when it is no pass, so a point
     // without a column there is a stored line that could not be read.
     if (sh.MoveX == 0 && !InReplayMode(g)) return true;
@@ -79,22 +63,15 @@ bool CommitStep(Game& g) {
     // since a batch of moves counts it only at every fourth move.
     if (InReplayMode(g)) {
         CountLead(g);
-        StatusPanel(g, sh.Lead);
+        view.Panel(sh.Lead);
     }
-    ClearRegion(g, 1, 2, 19, 15);
-    s.GotoXY(1, 2);
-    s.WriteLn("Not legal move? :");
-    char letter = sh.MoveX >= 0 && sh.MoveX <= BoardSize ? ColLetters[sh.MoveX] : '?';
-    s.WriteLn(std::string("Location: ") + letter + RightAlign(sh.MoveY, 3));
-    g.plat.Delay(IllegalMoveMs);
+    view.MoveRefused(sh.MoveX, sh.MoveY);
     return false;
 }
 
 // Warns of each enemy unit next to the new stone that has one liberty left.
-void AtariCheck(Game& g, int x, int y) {
-    TextScreen& s = g.scr();
-    s.GotoXY(40, 24);
-    s.Write("     ");
+void AtariCheck(Session& g, PlayObserver& view, int x, int y) {
+    int units = 0;
     for (int d = 0; d < 4; ++d) {
         int nx = x + DirX[d], ny = y + DirY[d];
         if (!OnBoard(nx, ny) || g.b.BanMap(nx, ny) != g.b.Opponent) continue;
@@ -103,17 +80,13 @@ void AtariCheck(Game& g, int x, int y) {
         UnitList nbrs{};
         PointRec p{static_cast<int16_t>(nx), static_cast<int16_t>(ny), 0};
         GetUnit(g, p, stoneCount, stones, libCount, libs, nbrCount, nbrs);
-        if (libCount == 1) {
-            g.plat.Delay(AtariPauseMs);
-            g.plat.Tone(AtariToneHz, AtariToneMs);
-            s.GotoXY(40, 24);
-            s.Write("ATARI");
-        }
+        if (libCount == 1) ++units;
     }
+    view.Atari(units);
 }
 
 // Writes the move just made to the game log.
-static void LogMove(Game& g, bool replay, const std::string& comment) {
+static void LogMove(Session& g, bool replay, const std::string& comment) {
     LogLine(g, "   HighWater is " + std::to_string(g.an.HighWater));
     TimeRec now;
     ReadClock(g, now);
@@ -125,17 +98,16 @@ static void LogMove(Game& g, bool replay, const std::string& comment) {
 }
 
 // Makes the move and does everything that follows it, in order.
-bool Bookkeeping(Game& g, const std::string& comment) {
+bool Bookkeeping(Session& g, PlayObserver& view, const std::string& comment, bool countLead) {
     BoardState& b = g.b;
     SessionState& sh = g.sh;
-    TextScreen& s = g.scr();
     const bool replay = InReplayMode(g);
     const int x = sh.MoveX, y = sh.MoveY;
     const Colour mover = b.SideToMove;
 
     if (x == 0) {
-        CountLead(g);
-        StatusPanel(g, sh.Lead);
+        if (countLead) CountLead(g);
+        view.Panel(sh.Lead);
     }
     PlaceStone(g, x, y);
     // The program counts the moves itself, in replay too: captures are tagged
@@ -144,14 +116,14 @@ bool Bookkeeping(Game& g, const std::string& comment) {
     if (x != 0) {
         RemoveCaptures(g, x, y, true);
         CheckBoardSound(g, "a move");
-        DrawPoint(g, x, y, true);
-        g.plat.Tone(StoneToneHz, StoneToneMs);
-        AtariCheck(g, x, y);
+        view.StonePlaced(x, y);
+        view.StoneTone();
+        AtariCheck(g, view, x, y);
     }
     RecordMove(b, x, y, mover == White ? 'W' : 'B');
     // A replayed move is stored as read, with its number and comment.
     if (sh.Saving && replay && !WriteMoveLine(g, b.LastMove, comment)) StopSaving(g);
-    if (g.LogOn && b.MoveNum % LogPositionEvery == 0) PrintPosition(g, b.BanMap, true);
+    if (g.LogOn && b.MoveNum % LogPositionEvery == 0) LogText(g, PositionDiagram(b.BanMap));
 
     ReadClock(g, sh.ClockNow);
     SubtractTime(sh.ClockNow, sh.MoveStart);
@@ -162,26 +134,21 @@ bool Bookkeeping(Game& g, const std::string& comment) {
     MakeMoveRec(b, x, y, b.Opponent, b.LastMove);
     if (sh.Saving && !replay && !WriteMoveLine(g, b.LastMove, " ")) StopSaving(g);
 
-    if (sh.ReplayCount <= 0 || sh.ReplayCount % 4 == 0) CountLead(g);
-    StatusPanel(g, sh.Lead);
-    if (replay) {
-        std::string shown = ScreenText(comment).substr(0, CommentWidth);
-        shown.resize(CommentWidth, ' ');
-        s.GotoXY(21, 2);
-        s.Write(shown);
-    }
-    g.plat.Delay(replay || g.DebugOn ? QuickMovePauseMs : MovePauseMs);
+    if (countLead && (sh.ReplayCount <= 0 || sh.ReplayCount % 4 == 0)) CountLead(g);
+    view.Panel(sh.Lead);
+    if (replay) view.Comment(comment);
+    view.MovePause(replay || g.DebugOn);
     if (g.LogOn) LogMove(g, replay, comment);
-    if (x != 0) DrawPoint(g, x, y, false);
+    if (x != 0) view.PointDrawn(x, y);
     if (replay && GameFileAtEnd(g)) {
-        EndOfFileExit(g);
+        EndOfFileExit(g, view);
         return true;
     }
     return false;
 }
 
 // Takes the last recorded move back off the board and the move list.
-void TakeBack(Game& g) {
+void TakeBack(Session& g, PlayObserver& view) {
     BoardState& b = g.b;
     SessionState& sh = g.sh;
     int16_t x = 0, y = 0;
@@ -193,7 +160,7 @@ void TakeBack(Game& g) {
     // A pass has no point on the board to clear or to draw.
     if (OnBoard(x, y)) {
         b.BanMap(x, y) = Empty;
-        DrawPoint(g, x, y, false);
+        view.PointDrawn(x, y);
     }
     RestoreCaptures(g);
     b.MoveNum = static_cast<int16_t>(b.MoveNum - 1);
@@ -214,24 +181,20 @@ void TakeBack(Game& g) {
     // replays the game on the board.
     SaveAfterTakeBack(g, handicapBefore);
     CountLead(g);
-    StatusPanel(g, sh.Lead);
+    view.Panel(sh.Lead);
 }
 
-// Closes the stored game and waits for Enter after "Found EOF ".
-void EndOfFileExit(Game& g) {
-    TextScreen& s = g.scr();
+// Closes the stored game and tells its end, which waits for Enter.
+void EndOfFileExit(Session& g, PlayObserver& view) {
     g.files.GameFile.Close();
     // The replay stops: the lead is counted for the board as it is.
     CountLead(g);
-    StatusPanel(g, g.sh.Lead);
-    ClearMessageArea(g);
-    s.WriteLn("Found EOF ");
-    s.WriteLn("<Return> to menu");
-    g.plat.ReadLine(80);
+    view.Panel(g.sh.Lead);
+    view.StoredGameEnded();
 }
 
 // Puts a handicap stone on the board and records it with a White pass.
-void PlaceHandicapStone(Game& g, int x, int y) {
+void PlaceHandicapStone(Session& g, int x, int y) {
     g.b.BanMap(x, y) = Black;
     RecordMove(g.b, x, y, 'B');
     RecordMove(g.b, 0, 0, 'W');

@@ -2,22 +2,22 @@
 // file after a take-back.
 #include "play/save_file.h"
 
-#include "display/game.h"
 #include "records/file_report.h"
 #include "records/game_log.h"
 #include "records/record_file.h"
+#include "records/session.h"
 
 namespace go {
 
 // Returns the first move list entry after the handicap stones and their passes.
-static int FirstPlayedEntry(const Game& g) {
+static int FirstPlayedEntry(const Session& g) {
     return g.sh.Handicap > 0 ? 2 * g.sh.Handicap : 1;
 }
 
 // Writes the entries from the first played one to the last as move lines,
 // numbering them as they were played from the counters as the header left
 // them; passes are written only when asked for.
-void WritePlayedMoves(Game& g, bool withPasses, bool echo) {
+void WritePlayedMoves(Session& g, bool withPasses, bool echo) {
     BoardState& b = g.b;
     const int n = b.MoveListNext - 1;
     for (int i = FirstPlayedEntry(g); i <= n; ++i) {
@@ -42,7 +42,7 @@ void WritePlayedMoves(Game& g, bool withPasses, bool echo) {
 }
 
 // Rewrites the save file with the header and every move so far.
-bool RewriteSaveFile(Game& g, const std::string& outcome) {
+bool RewriteSaveFile(Session& g, const std::string& outcome) {
     BoardState& b = g.b;
     const int16_t moveNum = b.MoveNum, blackNo = b.BlackMoveNo, whiteNo = b.WhiteMoveNo;
     const Colour side = b.SideToMove, opponent = b.Opponent;
@@ -65,7 +65,7 @@ bool RewriteSaveFile(Game& g, const std::string& outcome) {
     return ok;
 }
 
-void SaveAfterTakeBack(Game& g, int handicapBefore) {
+void SaveAfterTakeBack(Session& g, int handicapBefore) {
     FileState& files = g.files;
     if (g.sh.Saving) {
         const std::string stopped = "; saving stopped";

@@ -42,4 +42,28 @@ void CloseGameLog(Session& g) {
     g.files.GameLog.Close();
 }
 
+// Writes a map as a diagram, row 19 first, with the column letters below.
+std::string PositionDiagram(const BoardMap& map) {
+    std::string text;
+    for (int y = BoardSize; y >= 1; --y) {
+        text += std::string(18, ' ') + RightAlign(y, 3) + " ";
+        for (int x = 1; x <= BoardSize; ++x) {
+            PosState p = map(x, y);
+            char c = p == Black   ? 'X'
+                     : p == White ? 'O'
+                     : p == MarkM ? 'm'
+                     : p == MarkR ? 'r'
+                     : p == MarkB ? 'b'
+                                  : '.';
+            text += "  ";
+            text += c;
+        }
+        text += "\n";
+    }
+    text += std::string(24, ' ');
+    for (int x = 1; x <= BoardSize; ++x) text += std::string(1, ColLetters[x]) + "  ";
+    text += "\n\n\n";
+    return text;
+}
+
 } // namespace go

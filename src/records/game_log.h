@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "board/board_state.h"
+
 namespace go {
 
 struct Session;
@@ -18,5 +20,8 @@ void LogLine(Session& g, const std::string& line);
 // Appends text without a line end while LogOn.
 void LogText(Session& g, const std::string& text);
 void CloseGameLog(Session& g);
+// Returns a map as the position print writes it: a diagram with row numbers
+// and column letters, "X" and "O" for the stones, the marks as letters.
+std::string PositionDiagram(const BoardMap& map);
 
 } // namespace go
