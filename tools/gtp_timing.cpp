@@ -19,9 +19,9 @@
 //             positions of gogame --bench; the games are written as SGF into a
 //             temporary folder first.
 // It prints, per command name, the count and the median, mean, 90th
-// percentile and largest time in microseconds; the answers' FNV-1a hash; and
-// the engine's peak resident memory.  The engine is started as given, with
-// no shell; give it a fixed seed (gogame --gtp --seed N) for hashes that
+// percentile and largest time in microseconds with the FNV-1a hash of its
+// answers; the hash of all the answers; and the engine's peak resident memory.  The engine is
+// started as given, with no shell; give it a fixed seed (gogame --gtp --seed N) for hashes that
 // repeat.
 #include <algorithm>
 #include <cerrno>
@@ -220,10 +220,13 @@ class Run {
     std::string Ask(const std::string& command) {
         double t = 0;
         const std::string answer = engine_.Ask(command, t);
-        times_[command.substr(0, command.find(' '))].push_back(t * 1e6);
+        const std::string name = command.substr(0, command.find(' '));
+        times_[name].push_back(t * 1e6);
+        auto [at, fresh] = hashes_.try_emplace(name, Offset);
+        (void)fresh;
         for (unsigned char c : answer) {
-            hash_ ^= c;
-            hash_ *= 1099511628211ULL;
+            hash_ = (hash_ ^ c) * Prime;
+            at->second = (at->second ^ c) * Prime;
         }
         ++answers_;
         return answer;
@@ -231,8 +234,8 @@ class Run {
 
     // Prints the figures of every command name and the hash.
     void Report(long peakKiB) const {
-        std::printf("%-16s %7s %10s %10s %10s %10s\n", "command", "count", "median_us", "mean_us",
-                    "p90_us", "max_us");
+        std::printf("%-16s %7s %10s %10s %10s %10s  %s\n", "command", "count", "median_us",
+                    "mean_us", "p90_us", "max_us", "answer_hash");
         for (const auto& [name, v] : times_) {
             std::vector<double> s = v;
             std::sort(s.begin(), s.end());
@@ -242,8 +245,9 @@ class Run {
                 size_t i = static_cast<size_t>(q * static_cast<double>(s.size()) + 0.999999);
                 return s[std::min(s.size() - 1, i == 0 ? 0 : i - 1)];
             };
-            std::printf("%-16s %7zu %10.1f %10.1f %10.1f %10.1f\n", name.c_str(), s.size(),
-                        rank(0.5), sum / static_cast<double>(s.size()), rank(0.9), s.back());
+            std::printf("%-16s %7zu %10.1f %10.1f %10.1f %10.1f  %016llx\n", name.c_str(), s.size(),
+                        rank(0.5), sum / static_cast<double>(s.size()), rank(0.9), s.back(),
+                        static_cast<unsigned long long>(hashes_.at(name)));
         }
         std::printf("answers: %ld\n", answers_);
         std::printf("answer_hash: %016llx\n", static_cast<unsigned long long>(hash_));
@@ -252,8 +256,11 @@ class Run {
 
   private:
     Engine& engine_;
+    static constexpr uint64_t Offset = 14695981039346656037ULL, Prime = 1099511628211ULL;
     std::map<std::string, std::vector<double>> times_;
-    uint64_t hash_ = 14695981039346656037ULL;
+    // The hash of every answer, and of the answers to each command name.
+    uint64_t hash_ = Offset;
+    std::map<std::string, uint64_t> hashes_;
     long answers_ = 0;
 };
 
