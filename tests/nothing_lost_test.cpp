@@ -81,9 +81,8 @@ TEST(NothingLost, StoringOverARecordAsksAndTheReplayedFileIsRefused) {
     EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), replayed);
 }
 
-// A typed name that cannot be a name of the game list is stored under its
-// letters, digits, "-" and "_" cut to 8, and the note says which; a name that
-// fits is used as typed.
+// A typed name is stored under its ASCII letters, digits, "-" and "_" cut to
+// 8, and the note says so when that is not the name as typed.
 TEST(NothingLost, LongStoreNameIsStoredUnderItsListedForm) {
     struct Case {
         std::string typed, stored;
@@ -93,10 +92,9 @@ TEST(NothingLost, LongStoreNameIsStoredUnderItsListedForm) {
         {"Newcomer vs machine", "Newcomer", true},
         {"Ko-fight, 1951!", "Ko-fight", true},
         {"a b c d e_f g h i", "abcde_fg", true},
-        {"my game", "my game", false},
+        {"my game", "mygame", true},
         {"G-7_", "G-7_", false},
         {"<Esc>x", "x", true},
-        {"!!! ??? !!!", "TEMP", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -104,13 +102,47 @@ TEST(NothingLost, LongStoreNameIsStoredUnderItsListedForm) {
         RunResult r = RunHeadless(dir, {"--keys", TwoPeople + "4" + c.typed + "<Enter><dump>00"});
         ASSERT_EQ(r.status, 0) << r.err;
         const std::string note =
-            "The game list offers names of at most 8 characters: stored as " + c.stored + ".";
+            "A name keeps at most 8 letters, digits, - and _: stored as " + c.stored + ".";
         EXPECT_EQ(r.screens.at(0).at(7).substr(0, note.size()),
                   c.noted ? note : std::string(note.size(), ' '));
         EXPECT_EQ(ReadFile(dir + "/gam/" + c.stored + ".GAM"), RecordHeader("Wu", "Bo") + ")");
         EXPECT_EQ(std::distance(fs::directory_iterator(dir + "/gam"), fs::directory_iterator()),
                   2); // the stored game and the history
     }
+}
+
+// Issue 25 item 6: a store name with a path in it, or with nothing of a name
+// left, is refused and asked for again; it never reaches a file outside the
+// game directory, and never becomes TEMP.
+TEST(NothingLost, StoreNamesAreNames) {
+    std::string dir = GameDir("StoreNames");
+    const fs::path outside = fs::path(dir).parent_path() / "y.GAM";
+    fs::remove(outside);
+    const std::string kept = RecordHeader("Ko", "Fight", "Kept") + "N  1BD 4\r\n)";
+    WriteFile(dir + "/gam/TEMP.GAM", kept);
+    RunResult r = RunHeadless(dir, {"--keys", TwoPeople + "4" +
+                                                  "..\\..\\y<Enter><dump>"
+                                                  "日本語<Enter><dump>"
+                                                  "a/b<Enter><dump>"
+                                                  "!!! ??? !!!<Enter><dump>"
+                                                  "..<Enter><dump>"
+                                                  "Club<Enter><after:500><dump>"
+                                                  "00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.screens.size(), 7u);
+    const std::string path = "A name only: no /, \\ or .. in it. Type another.";
+    const std::string none = "No letter, digit, - or _ in that name. Type another.";
+    const std::string said[] = {path, none, path, none, path};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.screens[i][3], "File name to be used ? " + std::string(57, ' '));
+        EXPECT_EQ(r.screens[i][4].substr(0, said[i].size() + 1), said[i] + " ");
+    }
+    EXPECT_EQ(r.screens[5][4].substr(0, 38), "Output file name will be: gam\\Club.GAM");
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_FALSE(fs::exists(fs::path(dir) / "y.GAM"));
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), kept);
+    EXPECT_EQ(ReadFile(dir + "/gam/Club.GAM"), RecordHeader("Wu", "Bo") + ")");
 }
 
 // The replace question and the refusal of the replayed file are asked of the

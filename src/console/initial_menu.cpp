@@ -214,17 +214,20 @@ static bool MayStoreIn(Game& g, const std::string& path) {
 }
 
 // Gives the name a typed game name is stored under, one that the game list
-// can offer: the name as typed when it fits in the list's 8 characters, else
-// its letters, digits, "-" and "_" cut to 8 (empty when it has none).
-static std::string ListedGameName(const std::string& typed) {
-    auto printable = [](unsigned char c) { return c >= 0x20 && c != 0x7F; };
-    if (typed.size() <= ListedNameLength && std::all_of(typed.begin(), typed.end(), printable))
-        return typed;
+// can offer and that names a file in the game directory only: its ASCII
+// letters, digits, "-" and "_", cut to 8.  Empty, with the reason in why,
+// when the name holds a path ("/", "\\" or "..") or none of those characters.
+static std::string StoreName(const std::string& typed, std::string& why) {
+    if (typed.find_first_of("/\\") != std::string::npos || typed.find("..") != std::string::npos) {
+        why = "A name only: no /, \\ or .. in it. Type another.";
+        return "";
+    }
     std::string name;
     for (unsigned char c : typed)
         if (((c < 0x80 && std::isalnum(c)) || c == '-' || c == '_') &&
             name.size() < ListedNameLength)
             name.push_back(static_cast<char>(c));
+    if (name.empty()) why = "No letter, digit, - or _ in that name. Type another.";
     return name;
 }
 
@@ -245,20 +248,34 @@ void PrepareSaving(Game& g) {
     const HeaderField& event = HeaderFieldOf(g, 'E');
     s.WriteLn(event.Label + ScreenText(event.Value));
     s.WriteLn();
-    s.Write("File name to be used ? ");
-    sh.FileName = sh.GameDir + TempGameName;
-    sh.InputLine = g.plat.ReadLine(TypedLineLength);
-    const std::string typed = TypedFileName(sh.InputLine);
-    const std::string name = typed.empty() ? "" : ListedGameName(typed);
-    if (!name.empty()) sh.FileName = sh.GameDir + name + ".GAM";
+    // A name that cannot be stored is refused below the question, and the
+    // question is asked again on its own line.
+    const int askLine = s.WhereY();
+    std::string typed, name;
+    for (;;) {
+        s.GotoXY(1, askLine);
+        s.ClrEol();
+        s.Write("File name to be used ? ");
+        sh.InputLine = g.plat.ReadLine(TypedLineLength);
+        typed = TypedFileName(sh.InputLine);
+        if (typed.empty()) break; // the empty answer stores into TEMP.GAM
+        std::string why;
+        name = StoreName(typed, why);
+        if (!name.empty()) break;
+        s.GotoXY(1, askLine + 1);
+        s.Write(EscapeControl(why));
+        s.ClrEol();
+    }
+    s.GotoXY(1, askLine + 1);
+    s.ClrEol();
+    sh.FileName = sh.GameDir + (name.empty() ? std::string(TempGameName) : name + ".GAM");
     s.WriteLn("Output file name will be: " + sh.FileName);
     // The notes and questions stand below the menu lines, which the menu
     // draws again when it comes back.
     const int messageLine = s.WhereY();
     s.GotoXY(1, NotesLine);
-    if (!typed.empty() && name != typed)
-        s.WriteLn("The game list offers names of at most 8 characters: stored as " +
-                  (name.empty() ? std::string("TEMP") : name) + ".");
+    if (name != typed)
+        s.WriteLn("A name keeps at most 8 letters, digits, - and _: stored as " + name + ".");
     if (!MayStoreIn(g, g.plat.FilePath(sh.FileName))) {
         g.plat.Delay(StorePauseMs);
         return;
