@@ -115,5 +115,35 @@ TEST(BadInput, GamtoolListOverHostileFiles) {
               std::string::npos);
 }
 
+// Issue 25 item 7: a column letter in neither table makes a stored line
+// unreadable; every mode that plays a record names the line and its number.
+TEST(BadInput, StoredColumnLetterOutsideTheTablesIsRefusedWithItsLine) {
+    std::string dir = FreshDir("BadColumn");
+    fs::create_directories(dir + "/games");
+    WriteFile(dir + "/games/BAD.GAM", "sE\"x\"\r\n(N  1BD 4\r\nN  2WI 5\r\nN  3BQ16\r\n)\r\n");
+    const std::string bin = std::string("'") + GOGAME_BINARY + "'";
+    const std::string gamtool =
+        "'" + (fs::path(GOGAME_BINARY).parent_path() / "gamtool").string() + "'";
+    struct Case {
+        std::string cmd;
+        const char* says;
+        bool fails; // the bench goes on with the other games
+    } cases[] = {
+        {bin + " --analyse games/BAD.GAM", "stored move 2 \"N  2WI 5\"", true},
+        {bin + " --explain games/BAD.GAM --move 3", "move line 2 \"N  2WI 5\"", true},
+        {gamtool + " export games/BAD.GAM -o -", "move line 2 \"N  2WI 5\"", true},
+        {bin + " --bench games", "stored move 2 \"N  2WI 5\"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cmd);
+        Output o = RunIn(dir, c.cmd);
+        if (c.fails) {
+            EXPECT_NE(o.status, 0);
+        }
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find("is not a readable move"), std::string::npos) << o.err;
+    }
+}
+
 } // namespace
 } // namespace go::test

@@ -192,6 +192,56 @@ TEST(NothingLost, TakingBackHandicapStonesKeepsTheLaterMoves) {
     EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"), RecordHeader("Wu", "Bo") + moves + ")");
 }
 
+// Issue 25 item 7: once a position is loaded from BANMAP, the save file ends
+// with the moves played before it and takes no more, a store is refused,
+// and the history of the last run is left as it was; each is told.
+TEST(NothingLost, LoadedPositionStopsTheRecords) {
+    std::string dir = GameDir("LoadedPosition");
+    const std::string history = RecordHeader("Old", "Game", "Last run") + "N  1BC 3\r\n)\r\n";
+    WriteFile(dir + "/gam/TEMPHIST.GAM", history);
+    std::string units; // one Black stone at K10
+    for (int x = 1; x <= 19; ++x)
+        for (int y = 1; y <= 19; ++y) units += x == 10 && y == 10 ? "1 " : "-1 ";
+    WriteFile(dir + "/BANMAP", units);
+    RunResult r =
+        RunHeadless(dir, {"--keys", TwoPeople + "4MYGAME<Enter>" + "1" + "7D4<Enter>7Q16<Enter>0" +
+                                        "35<dump>0" + "4<after:500><dump>" + "1" +
+                                        "7D4<Enter>7E5<Enter><dump>0" + "0"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.screens.size(), 4u);
+    const std::string stopped =
+        "Position loaded: saving stopped; gam\\MYGAME.GAM holds the moves before it";
+    EXPECT_EQ(r.screens[0][24].substr(0, stopped.size()), stopped);
+    EXPECT_TRUE(Has(r.screens[1], "Position loaded: the game cannot be stored."));
+    EXPECT_EQ(BoardCell(r.screens[2], "K10"), " X ");
+    EXPECT_EQ(BoardCell(r.screens[2], "D4"), " X ");
+    EXPECT_EQ(BoardCell(r.screens[2], "Q16"), "─∙─");
+    EXPECT_EQ(ReadFile(dir + "/gam/MYGAME.GAM"),
+              RecordHeader("Wu", "Bo") + "N  1BD 4\r\nN  2WQ16\r\n)");
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"), history);
+    EXPECT_NE(r.err.find(stopped), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Position loaded: gam\\TEMPHIST.GAM is left as it was"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir + "/gam"), fs::directory_iterator()), 2);
+}
+
+// Issue 25 item 7: after a take-back into the handicap stones the save file
+// numbers the later moves as the history does, passes counted.
+TEST(NothingLost, TakeBackIntoTheHandicapNumbersTheSaveFileAsTheHistory) {
+    std::string dir = GameDir("HandicapNumbers");
+    RunResult r =
+        RunHeadless(dir, {"--keys", TwoPeople + "93" + "4<Enter>" + "1" + "7C3<Enter>7D5<Enter>" +
+                                        "999" + "7E5<Enter>7F5<Enter><dump>" + "0" + "0"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(BoardCell(r.screens.at(0), "Q4"), "─∙─");
+    const std::string saved = ReadFile(dir + "/gam/TEMP.GAM");
+    EXPECT_EQ(saved,
+              RecordHeader("Wu", "Bo") +
+                  "N  1BQ16\r\nN  2WX 0\r\nN  3BD 4\r\nN  4WX 0\r\nN  5BE 5\r\nN  6WF 5\r\n)");
+    EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"),
+              RecordHeader("Wu", "Bo") + "N  1BQ16\r\nN  3BD 4\r\nN  5BE 5\r\nN  6WF 5\r\n)\r\n");
+}
+
 // Item 8: a game of 1,200 moves is stored, quit and replayed to its end;
 // numbers from 1000 on are stored modulo 1000.
 TEST(NothingLost, LongGameIsStoredAndReplayedToItsEnd) {

@@ -266,7 +266,8 @@ TEST(RecordFile, MoveLinesAreReadWithEitherLineEnd) {
         {true, "N  1BQ16", 1, 'B', 'Q', 16, 16, 16, " "},
         {true, "N  2wd 4", 2, 'w', 'd', 4, 4, 4, "White keeps the corner"},
         {true, "N 13BX 0", 13, 'B', 'X', 0, 0, 0, " "},
-        {true, "N123WV 5", 123, 'W', 'V', 5, 1, 5, " "},
+        // A column letter in neither table: an unreadable line, not column A.
+        {true, "N123WV 5", 0, 'W', UnreadableColumn, 0, 0, 0, " "},
         {true, "N  5Bh19", 5, 'B', 'h', 19, 8, 19, std::string(60, 'c')},
         {false, "N  5Bh19", 5, 'B', 'h', 19, 0, 19, std::string(60, 'c')},
     };

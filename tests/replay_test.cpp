@@ -148,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(Table, BadStoredMoves,
                          ::testing::Values(BadMoveCase{"Unreadable", "N ??WQ1x", "X  0"},
                                            BadMoveCase{"TooShort", "N2W", "X  0"},
                                            BadMoveCase{"Occupied", "N  2WD 4", "D  4"},
-                                           BadMoveCase{"OffTheBoard", "N  2WQ25", "Q 25"}),
+                                           BadMoveCase{"OffTheBoard", "N  2WQ25", "Q 25"},
+                                           // Column letters in neither table.
+                                           BadMoveCase{"ColumnI", "N  2WI 5", "X  0"},
+                                           BadMoveCase{"ColumnU", "N  2Wu16", "X  0"},
+                                           BadMoveCase{"ColumnZ", "N  2WZ 5", "X  0"}),
                          [](const ::testing::TestParamInfo<BadMoveCase>& info) {
                              return std::string(info.param.name);
                          });

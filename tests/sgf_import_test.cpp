@@ -274,7 +274,9 @@ TEST(PlayGameRecord, NamesWhyAMoveIsRefused) {
         {"N  1BA 2\r\nN  2WK10\r\nN  3BB 1\r\nN  4WA 1\r\n", 3, "A1 is suicide"},
         {"N  1BQ16\r\nN  2WQ16\r\n", 1, "Q16 is already occupied"},
         {"N  1BQ20\r\n", 0, "Q20 is off the board"},
-        {"N  1BQ16\r\nN 2 W\r\n", 1, "is not a readable move"}};
+        {"N  1BQ16\r\nN 2 W\r\n", 1, "is not a readable move"},
+        {"N  1BQ16\r\nN  2WI 5\r\n", 1, "\"N  2WI 5\" is not a readable move"},
+        {"N  1BQ16\r\nN  2Wx 5\r\n", 1, "\"N  2Wx 5\" is not a readable move"}};
     for (const Case& c : cases) {
         std::string dir = FreshDir("PlayRefused");
         WriteFile(dir + "/G.GAM", "sE\"\"\r\n(" + c.lines + ")\r\n");

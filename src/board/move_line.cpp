@@ -17,6 +17,17 @@ static int DigitsAt(const std::string& line, size_t at, size_t count) {
     return n;
 }
 
+// Makes the record of a line that holds no readable move: no column letter
+// and no point, yet not a pass, so that the commit step refuses it.
+static void MakeUnreadable(const std::string& line, MoveRec& r, int16_t& x, int16_t& y) {
+    r.MoveNo = 0;
+    r.ColourCh = line.size() > 4 ? line[4] : ' ';
+    r.ColCh = UnreadableColumn;
+    r.Row = 0;
+    x = 0;
+    y = 0;
+}
+
 // Decodes one move line as the replay reads it.
 void DecodeMoveLine(const std::string& line, MoveRec& r, int16_t& x, int16_t& y,
                     std::string& comment) {
@@ -33,14 +44,7 @@ void DecodeMoveLine(const std::string& line, MoveRec& r, int16_t& x, int16_t& y,
         row = line[6] == ' ' ? DigitsAt(line, 7, 1) : DigitsAt(line, 6, 2);
     }
     if (moveNo < 0 || row < 0) {
-        // An unreadable move: no column letter and no point, yet not a pass,
-        // so that the commit step refuses it.
-        r.MoveNo = 0;
-        r.ColourCh = line.size() > 4 ? line[4] : ' ';
-        r.ColCh = UnreadableColumn;
-        r.Row = 0;
-        x = 0;
-        y = 0;
+        MakeUnreadable(line, r, x, y);
         return;
     }
     r.MoveNo = static_cast<int16_t>(moveNo);
@@ -50,6 +54,20 @@ void DecodeMoveLine(const std::string& line, MoveRec& r, int16_t& x, int16_t& y,
     // A letter in neither table gives column 1; "X", a pass, gives 0.
     x = MovePoint(r).X;
     y = r.Row;
+}
+
+// Tells whether c is a column letter of either table (no pass letter).
+static bool ColumnLetter(char c) {
+    for (int i = 1; i <= BoardSize; ++i)
+        if (ColLetters[i] == c || ColLettersLow[i] == c) return true;
+    return false;
+}
+
+// Decodes one move line of a game record, refusing an unknown column letter.
+void DecodeRecordLine(const std::string& line, MoveRec& r, int16_t& x, int16_t& y,
+                      std::string& comment) {
+    DecodeMoveLine(line, r, x, y, comment);
+    if (r.ColCh != 'X' && !ColumnLetter(r.ColCh)) MakeUnreadable(line, r, x, y);
 }
 
 } // namespace go

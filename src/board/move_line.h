@@ -21,6 +21,12 @@ constexpr size_t MoveCommentLength = 60;
 // it; the comment is read as for any line.
 void DecodeMoveLine(const std::string& line, MoveRec& r, int16_t& x, int16_t& y,
                     std::string& comment);
+// Decodes one move line of a game record: as DecodeMoveLine, and a column
+// letter that is neither "X" (a pass) nor a letter of ColLetters or
+// ColLettersLow makes the line unreadable too.  The joseki lines and
+// LastMove keep DecodeMoveLine's column 1 for such a letter.
+void DecodeRecordLine(const std::string& line, MoveRec& r, int16_t& x, int16_t& y,
+                      std::string& comment);
 // The column letter given to a move line that cannot be read.
 constexpr char UnreadableColumn = 'Z';
 

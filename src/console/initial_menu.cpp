@@ -248,6 +248,13 @@ void PrepareSaving(Game& g) {
     const HeaderField& event = HeaderFieldOf(g, 'E');
     s.WriteLn(event.Label + ScreenText(event.Value));
     s.WriteLn();
+    if (g.b.LoadedPosition) {
+        // The moves played no longer lead to the board: no record of them
+        // would replay.
+        s.WriteLn("Position loaded: the game cannot be stored.");
+        g.plat.Delay(StorePauseMs);
+        return;
+    }
     // A name that cannot be stored is refused below the question, and the
     // question is asked again on its own line.
     const int askLine = s.WhereY();

@@ -49,7 +49,7 @@ static std::vector<StoredStone> StonesStored(const std::string& path) {
         MoveRec r;
         int16_t x = 0, y = 0;
         std::string comment;
-        DecodeMoveLine(line, r, x, y, comment);
+        DecodeRecordLine(line, r, x, y, comment);
         if (r.ColCh == UnreadableColumn) break;
         if (r.ColCh != 'X') stones.push_back({r.ColourCh == 'W' ? 'W' : 'B', x, y});
     }
@@ -115,6 +115,12 @@ void WriteHistoryFile(Game& g) {
         s.WriteLn(" Handicap was: " + std::to_string(g.sh.Handicap));
     }
     g.files.SavePath = g.sh.GameDir + HistoryGameName;
+    // After a loaded position the move list no longer replays to the board:
+    // the history of the last game is kept instead.
+    if (b.LoadedPosition) {
+        ReportFileError(g, "Position loaded: " + g.files.SavePath + " is left as it was");
+        return;
+    }
     const std::string path = g.plat.FilePath(g.files.SavePath);
     std::error_code ec;
     if (std::filesystem::exists(path, ec) && HistoryHoldsGame(g, path)) return;

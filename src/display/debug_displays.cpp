@@ -14,6 +14,7 @@
 #include "display/overlays.h"
 #include "platform/text_file.h"
 #include "records/game_log.h"
+#include "records/record_file.h"
 
 namespace go {
 
@@ -272,6 +273,7 @@ void ReadBanmap(Game& g) {
             g.b.BanMap(x, y) = v < 1 ? Empty : (v % 2 != 0 ? Black : White);
         }
     g.b.LoadedPosition = true;
+    StopSavingForLoadedPosition(g);
 }
 
 } // namespace go

@@ -167,6 +167,10 @@ void TakeBack(Session& g, PlayObserver& view) {
     // Once a handicap stone is taken back the game has no handicap: the
     // stones still on the board are moves of the move list like any other.
     if (sh.Handicap > 0 && b.MoveListNext <= 2 * sh.Handicap - 1) sh.Handicap = 0;
+    // Once the handicap stones are moves like any other, the history numbers
+    // them one by one, passes counted: the counters follow, so that the next
+    // move is saved with the number the history gives it.
+    if (handicapBefore > 0 && sh.Handicap == 0) NumberMovesAsPlayed(g);
     if (c == "B") {
         b.Opponent = White;
         b.SideToMove = Black;

@@ -41,6 +41,22 @@ void WritePlayedMoves(Session& g, bool withPasses, bool echo) {
     }
 }
 
+// Sets the move counters as the history writer numbers the moves of the
+// move list: the handicap stones 1, then each move one more than the last of
+// the other colour, passes counted.
+void NumberMovesAsPlayed(Session& g) {
+    BoardState& b = g.b;
+    b.BlackMoveNo = g.sh.Handicap > 0 ? 1 : 0;
+    b.WhiteMoveNo = 0;
+    const int n = b.MoveListNext - 1;
+    for (int i = FirstPlayedEntry(g); i <= n; ++i) {
+        if (b.MoveColours[i] == 'W')
+            b.WhiteMoveNo = static_cast<int16_t>(b.BlackMoveNo + 1);
+        else
+            b.BlackMoveNo = static_cast<int16_t>(b.WhiteMoveNo + 1);
+    }
+}
+
 // Rewrites the save file with the header and every move so far.
 bool RewriteSaveFile(Session& g, const std::string& outcome) {
     BoardState& b = g.b;

@@ -13,6 +13,10 @@ struct Session;
 // handicap stones left out unless withPasses), echoing each on the screen
 // when echo.
 void WritePlayedMoves(Session& g, bool withPasses, bool echo);
+// Sets BlackMoveNo and WhiteMoveNo as the history file numbers the moves of
+// the move list, so that the next move is numbered as the history will
+// number it.
+void NumberMovesAsPlayed(Session& g);
 // Rewrites the save file from the start (header, handicap stones) and then
 // every move played so far, keeping the live move counters; false when the
 // file cannot be created.

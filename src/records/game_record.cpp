@@ -44,7 +44,7 @@ bool ReadGameRecord(const std::string& path, GameRecord& r, std::string& reason)
         std::string text = f.ReadLine(80);
         if (!text.empty() && text[0] == ')') break; // the end mark
         RecordLine l;
-        DecodeMoveLine(text, l.Move, l.X, l.Y, l.Comment);
+        DecodeRecordLine(text, l.Move, l.X, l.Y, l.Comment);
         r.Lines.push_back(std::move(l));
     }
     return true;

@@ -73,6 +73,21 @@ void StopSaving(Session& g) {
     ReportFileError(g, "Cannot write " + f.Path() + ": " + why + "; saving stopped");
 }
 
+void StopSavingForLoadedPosition(Session& g) {
+    FileState& files = g.files;
+    // The lines written before the load stay: no later take-back cuts them.
+    files.StoppedSavePath.clear();
+    if (!g.sh.Saving) return;
+    TextFile& f = files.SaveFile;
+    f.Write(")");
+    f.Close();
+    g.sh.Saving = false;
+    std::string message =
+        "Position loaded: saving stopped; " + files.SavePath + " holds the moves before it";
+    if (f.Failed()) message = "Cannot write " + f.Path() + ": " + f.Error() + "; saving stopped";
+    ReportFileError(g, message);
+}
+
 int SavedLinesFor(int entries, int handicap) {
     // Entries 1 .. 2 * handicap - 1 are the stones and the passes between them.
     const int block = handicap > 0 ? 2 * handicap - 1 : 0;
@@ -237,7 +252,7 @@ bool ReadMoveLine(Session& g, MoveRec& r, int16_t& x, int16_t& y, std::string& c
         x = 0; // the end mark
         return false;
     }
-    DecodeMoveLine(line, r, x, y, comment);
+    DecodeRecordLine(line, r, x, y, comment);
     return true;
 }
 
@@ -252,7 +267,7 @@ bool ReadRecordHeader(TextFile& f, HeaderArray& header) {
     MoveRec r;
     int16_t x = 0, y = 0;
     std::string comment;
-    DecodeMoveLine(line, r, x, y, comment);
+    DecodeRecordLine(line, r, x, y, comment);
     return line[0] == 'N' && r.ColCh != UnreadableColumn;
 }
 

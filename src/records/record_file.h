@@ -32,6 +32,10 @@ void WriteHandicapStones(Session& g);
 bool WriteMoveLine(Session& g, const MoveRec& r, const std::string& comment);
 // Closes a save file that failed, tells the user why, and stops saving.
 void StopSaving(Session& g);
+// Ends the save file with its end mark once a position has been loaded (the
+// moves played after it would not replay on the stored ones), tells the user
+// which file keeps the moves played before, and stops saving for good.
+void StopSavingForLoadedPosition(Session& g);
 // The number of move lines a save file written with the given handicap holds
 // for the first entries of the move list: the handicap stones have lines,
 // the passes between them none, and every later entry one.
