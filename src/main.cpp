@@ -10,6 +10,7 @@
 #include "console/console_main.h"
 #include "gtp/explain.h"
 #include "gtp/gtp_main.h"
+#include "gtp/predict.h"
 #include "platform/command_line.h"
 #include "platform/folder_lock.h"
 #include "platform/signals.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
             return go::RunAnalyse(cl);
         case go::RunMode::Explain:
             return go::RunExplain(cl);
+        case go::RunMode::Predict:
+            return go::RunPredict(cl);
         case go::RunMode::Bench:
             return go::RunBenchMode(cl);
         case go::RunMode::Terminal:

@@ -75,6 +75,19 @@ void PutGroupAnalysis(std::string& out, const MoveWatch& w) {
         if (w.Approaches[k].Dist != 0) out += ApproachColumns(k, w.Approaches[k]) + "\n";
 }
 
+// Reads the SGF text of the first moves lines of a record (all when moves
+// is the record's length).
+bool SgfOfLines(const GameRecord& r, size_t moves, SgfGame& sgf, std::string& error) {
+    GameRecord part = r;
+    part.Lines.resize(moves);
+    std::string reason;
+    if (ReadSgf(SgfText(part), sgf, reason)) return true;
+    error = "the record gives no SGF game: " + reason;
+    return false;
+}
+
+} // namespace
+
 // Reads a game record whole; false with the message for the user.
 bool ReadRecord(const std::string& file, GameRecord& r, std::string& error) {
     const std::string path = ResolvePath(file);
@@ -96,17 +109,6 @@ int SetupLines(const GameRecord& r) {
     return n >= 2 ? static_cast<int>(n) : 0;
 }
 
-// Reads the SGF text of the first moves lines of a record (all when moves
-// is the record's length).
-bool SgfOfLines(const GameRecord& r, size_t moves, SgfGame& sgf, std::string& error) {
-    GameRecord part = r;
-    part.Lines.resize(moves);
-    std::string reason;
-    if (ReadSgf(SgfText(part), sgf, reason)) return true;
-    error = "the record gives no SGF game: " + reason;
-    return false;
-}
-
 // Sets the session to the position after the first moves lines of the
 // record, as loadsgf of the record's SGF form does; toMove is the colour
 // loadsgf names.
@@ -122,8 +124,6 @@ bool LoadRecordLines(GtpSession& s, const GameRecord& r, int moves, Colour& toMo
     if (!GtpLoadSgfGame(s, whole, upTo, toMove, error)) return false;
     return true;
 }
-
-} // namespace
 
 // Runs the watched machine move on a copy and writes its text: the part for
 // people, then the part for programs.

@@ -16,6 +16,7 @@
 
 namespace go {
 
+struct GameRecord;
 struct GtpSession;
 
 // The options of --explain, from the command line.
@@ -37,5 +38,17 @@ int RunExplain(const CommandLine& cl);
 // first line, and record, when not null, is the move the record played next.
 std::string ExplainText(GtpSession& s, Colour colour, const std::string& file, int moves,
                         bool tables, const Point* record = nullptr);
+
+// Reads a game record whole; false with the message for the user.
+bool ReadRecord(const std::string& file, GameRecord& r, std::string& error);
+// The leading move lines of a record that are its set-up stones: the lines
+// numbered 1 at its start, when there are two or more (one such line is
+// Black's first move).
+int SetupLines(const GameRecord& r);
+// Sets the session to the position after the first moves lines of the
+// record, as loadsgf of the record's SGF form does; toMove is the colour
+// loadsgf names.
+bool LoadRecordLines(GtpSession& s, const GameRecord& r, int moves, Colour& toMove,
+                     std::string& error);
 
 } // namespace go

@@ -190,6 +190,47 @@ bool ParseExplain(int argc, char** argv, CommandLine& cl, std::string& error) {
     return true;
 }
 
+// Reads the records and options after "--predict".
+bool ParsePredict(int argc, char** argv, CommandLine& cl, std::string& error) {
+    const std::string usage = "usage: gogame --predict PATH... [--every K] [--seed S]";
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        unsigned long long n = 0;
+        if (a == "--every" || a == "--seed") {
+            if (i + 1 >= argc) {
+                error = "incomplete option " + a + " (" + usage + ")";
+                return false;
+            }
+            const std::string v = argv[++i];
+            if (a == "--every") {
+                if (!ParseCount(v, INT16_MAX, n) || n == 0) {
+                    error = "--every needs a whole number from 1 to " + std::to_string(INT16_MAX) +
+                            ", not \"" + v + "\"";
+                    return false;
+                }
+                cl.Every = static_cast<int>(n);
+            } else {
+                if (!ParseCount(v, UINT32_MAX, n)) {
+                    error = BadNumber(a, v, UINT32_MAX);
+                    return false;
+                }
+                cl.SeedGiven = true;
+                cl.Seed = static_cast<uint32_t>(n);
+            }
+        } else if (!a.empty() && a[0] == '-') {
+            error = "unknown option " + a + " (" + usage + ")";
+            return false;
+        } else {
+            cl.Paths.push_back(a);
+        }
+    }
+    if (cl.Paths.empty()) {
+        error = usage;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error) {
@@ -226,6 +267,9 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
     } else if (a == "--explain") {
         cl.Mode = RunMode::Explain;
         return ParseExplain(argc, argv, cl, error);
+    } else if (a == "--predict") {
+        cl.Mode = RunMode::Predict;
+        return ParsePredict(argc, argv, cl, error);
     } else if (a == "--bench") {
         cl.Mode = RunMode::Bench;
         if (argc > 3) {
@@ -254,6 +298,9 @@ const char* UsageText() {
            "       gogame --explain FILE.GAM [--move N] [--seed S] [--tables]\n"
            "                             why the machine plays its next move there: the\n"
            "                             merit map after each step, as text\n"
+           "       gogame --predict PATH... [--every K] [--seed S]\n"
+           "                             how often the machine's view of stored games'\n"
+           "                             positions holds the move the record played\n"
            "       gogame --bench [DIR]  time the machine move on fixed positions\n"
            "       gogame --gtp [--seed N]\n"
            "                             the machine player as a GTP engine on standard\n"

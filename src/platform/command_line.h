@@ -5,12 +5,24 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/headless_platform.h"
 
 namespace go {
 
-enum class RunMode { Terminal, Headless, Gtp, Analyse, Explain, Bench, Help, Version, Usage };
+enum class RunMode {
+    Terminal,
+    Headless,
+    Gtp,
+    Analyse,
+    Explain,
+    Predict,
+    Bench,
+    Help,
+    Version,
+    Usage
+};
 
 struct CommandLine {
     RunMode Mode = RunMode::Terminal;
@@ -24,7 +36,7 @@ struct CommandLine {
     std::string Keys;
     std::string HtmlPath;
 
-    // GTP and the explanation: the seed of the random generator (one that
+    // GTP, the explanation and the prediction: the seed of the random generator (one that
     // differs from run to run when none is given).
     bool SeedGiven = false;
     uint32_t Seed = 0;
@@ -35,6 +47,11 @@ struct CommandLine {
     std::string File;
     int Moves = -1;
     bool Tables = false;
+
+    // The prediction: the records and folders of records, and the step
+    // between the positions taken.
+    std::vector<std::string> Paths;
+    int Every = 1;
 
     // The bench: the folder of games (the sample games when empty).
     std::string BenchDir;
