@@ -36,7 +36,7 @@ int Terminal(const go::CommandLine& cl) {
     if (!go::LockPlayFolder(lock)) return 1;
     try {
         go::TerminalPlatform plat(cl.OwnPalette);
-        code = go::RunConsole(plat, end);
+        code = go::RunConsole(plat, cl, end);
     } catch (const go::FatalError& e) {
         go::RestoreTerminal();
         std::fprintf(stderr, "gogame: %s\n", e.what());

@@ -169,5 +169,34 @@ TEST(MachineMove, LeavesThePositionAsItWas) {
     }
 }
 
+// A copy of the engine chooses the move the original chooses, drawing from
+// its own copy of the generator: the original's next move and its next draw
+// are the same whether the copy moved before it or not.
+TEST(MachineMove, ACopyChoosesAsTheOriginalAndLeavesItAlone) {
+    InFreshDir here("machine-copy");
+    TestGame withCopy, alone;
+    for (Game* g : {&*withCopy, &*alone}) {
+        int played = 0;
+        std::string error;
+        NewAnalysisGame(*g);
+        ASSERT_TRUE(PlayStoredGame(*g, std::string(GOGAME_SOURCE_DIR) + "/data/gam/KOFIGHT.GAM", 60,
+                                   played, error))
+            << error;
+        GoEnvir(*g);
+        g->Random.Seed(4711);
+    }
+    Engine copy = withCopy->EngineCopy();
+    const Point byCopy = ChooseMachineMove(copy);
+    EXPECT_NE(copy.Random, withCopy->Random); // the copy drew from its own generator
+    const Point byOriginal = ChooseMachineMove(*withCopy);
+    const Point byAlone = ChooseMachineMove(*alone);
+    EXPECT_EQ(byCopy.X, byOriginal.X);
+    EXPECT_EQ(byCopy.Y, byOriginal.Y);
+    EXPECT_EQ(byOriginal.X, byAlone.X);
+    EXPECT_EQ(byOriginal.Y, byAlone.Y);
+    EXPECT_EQ(copy.Random, withCopy->Random);
+    EXPECT_EQ(withCopy->Random.Uniform(), alone->Random.Uniform());
+}
+
 } // namespace
 } // namespace go::test

@@ -81,7 +81,7 @@ bool BenchPosition(Session& g, LentLibrary& joseki, const std::string& name, int
     try {
         // A previous pass leaves Game_stage as the console's last move would.
         GoEnvir(e);
-        g.plat.Seed(BenchSeed + static_cast<uint32_t>(m));
+        e.Random.Seed(BenchSeed + static_cast<uint32_t>(m));
         const auto start = std::chrono::steady_clock::now();
         ChooseMachineMove(e);
         const auto end = std::chrono::steady_clock::now();

@@ -108,10 +108,9 @@ class EngineTrace {
     virtual void HoldKeys() {}
 
     // ---- Noise ----------------------------------------------------------------
-    // A uniform value in [0, 1) for the noise of the candidate choice.
-    virtual double Random() = 0;
-    // The noise the candidate choice added to the merit of (x, y).
-    virtual void NoiseDrawn(int /*x*/, int /*y*/, int /*noise*/) {}
+    // The noise the candidate choice added to the merit of every point, drawn
+    // from the engine's generator.
+    virtual void NoiseDrawn(const IntMap& /*noise*/) {}
 
     // ---- The game log ---------------------------------------------------------
     // One line, and text without a line end; written while logging is on.

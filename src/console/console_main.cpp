@@ -50,8 +50,9 @@ bool LockPlayFolder(FolderLock& lock) {
     return true;
 }
 
-int RunConsole(Platform& plat, ConsoleEnd& end) {
+int RunConsole(Platform& plat, const CommandLine& cl, ConsoleEnd& end) {
     auto g = std::make_unique<Game>(plat);
+    if (cl.SeedGiven) g->Random.Seed(cl.Seed);
     const int code = RunCycle(*g, end.Fatal);
     end.Errors = g->files.Errors;
     return code;
@@ -70,7 +71,7 @@ int RunHeadlessConsole(const CommandLine& cl) {
     if (!LockPlayFolder(lock)) return 1;
     HeadlessPlatform plat(std::move(tokens), cl.Headless);
     ConsoleEnd end;
-    const int code = RunConsole(plat, end);
+    const int code = RunConsole(plat, cl, end);
     if (!end.Fatal.empty()) std::fprintf(stderr, "gogame: %s\n", end.Fatal.c_str());
     plat.DumpScreen();
     // The screen is gone once the program has ended: the file errors the

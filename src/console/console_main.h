@@ -22,8 +22,9 @@ struct ConsoleEnd {
 // new files that rewrites of killed programs left there; false, with the
 // user told, when another program plays in this folder.
 bool LockPlayFolder(FolderLock& lock);
-// Runs the main cycle on the platform until the program ends.
-int RunConsole(Platform& plat, ConsoleEnd& end);
+// Runs the main cycle on the platform until the program ends, with the
+// engine's generator seeded as the command line asks.
+int RunConsole(Platform& plat, const CommandLine& cl, ConsoleEnd& end);
 // Runs the console headless with the key script of the command line, then
 // dumps the last screen (and writes it as HTML when asked).
 int RunHeadlessConsole(const CommandLine& cl);

@@ -187,8 +187,8 @@ bool RandomMove(Game& g, int16_t& x, int16_t& y) {
         return false; // the game menu clears the message
     }
     do {
-        double r1 = g.plat.Random();
-        double r2 = g.plat.Random();
+        double r1 = g.Random.Uniform();
+        double r2 = g.Random.Uniform();
         // Rounded to the nearest integer, halves going up: 1 and 20 come half
         // as often as the others, and 20 is drawn again by the legality test.
         x = static_cast<int16_t>(19.0 * r1 + 1.5);

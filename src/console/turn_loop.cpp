@@ -31,7 +31,8 @@ constexpr int MachinePauseMs = 1500;
 static void OrdinaryEntry(Game& g) {
     BoardState& b = g.b;
     g.scr().ClrScr();
-    g.plat.Randomize();
+    uint32_t seed = 0;
+    if (g.plat.ClockSeed(seed)) g.Random.Seed(seed);
     DrawBoard(g);
     StatusPanel(g, 0);
     PlayersLine(g);

@@ -196,11 +196,6 @@ void ConsoleTrace::HoldKeys() {
     g_.plat.ReadLine();
 }
 
-// Draws the noise from the platform's generator.
-double ConsoleTrace::Random() {
-    return g_.plat.Random();
-}
-
 // Writes a line to the game log.
 void ConsoleTrace::Log(const std::string& line) {
     LogLine(g_, line);

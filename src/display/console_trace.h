@@ -35,7 +35,6 @@ class ConsoleTrace : public EngineTrace {
     void Consistency(const std::string& text, int row = 0) override;
     int PollKey() override;
     void HoldKeys() override;
-    double Random() override;
     void Log(const std::string& line) override;
     void LogText(const std::string& text) override;
 

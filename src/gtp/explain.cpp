@@ -130,8 +130,8 @@ bool LoadRecordLines(GtpSession& s, const GameRecord& r, int moves, Colour& toMo
 std::string ExplainText(GtpSession& s, Colour colour, const std::string& file, int moves,
                         bool tables, const Point* record) {
     Session& g = s.g();
-    const MachineView v = ViewMachineMove(g, colour, s.plat.RandomState(), nullptr,
-                                          g.plat.DataFilePath(JosekiFileName), tables);
+    const MachineView v =
+        ViewMachineMove(g, colour, nullptr, g.plat.DataFilePath(JosekiFileName), tables);
     if (!v.Messages.empty()) g.quiet.Consistency(v.Messages);
     const MoveWatch& watch = v.Watch;
 

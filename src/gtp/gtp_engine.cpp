@@ -31,10 +31,11 @@ void SetSides(BoardState& b, Colour colour) {
 
 } // namespace
 
-// Starts a session with a new game and the random generator seeded.
-GtpSession::GtpSession(uint32_t seed)
-    : plat(seed), Seed(seed), game(std::make_unique<Session>(plat)) {
+// Starts a session with a new game and the engine's generator seeded, once
+// for the whole session.
+GtpSession::GtpSession(uint32_t seed) : Seed(seed), game(std::make_unique<Session>(plat)) {
     NewGtpGame(*this);
+    game->Random.Seed(seed);
 }
 
 // Copies every piece of state a command may change.
@@ -51,7 +52,7 @@ GtpSnapshot TakeSnapshot(GtpSession& s) {
     snap.LogHeaderWritten = g.files.LogHeaderWritten;
     snap.DebugOn = g.DebugOn;
     snap.LogOn = g.LogOn;
-    snap.Random = s.plat.RandomState();
+    snap.Random = g.Random;
     snap.Komi = s.Komi;
     snap.Clock = s.Clock;
     snap.SetupEntries = s.SetupEntries;
@@ -71,16 +72,19 @@ void RestoreSnapshot(GtpSession& s, const GtpSnapshot& snap) {
     g.files.LogHeaderWritten = snap.LogHeaderWritten;
     g.DebugOn = snap.DebugOn;
     g.LogOn = snap.LogOn;
-    s.plat.SetRandomState(snap.Random);
+    g.Random = snap.Random;
     s.Komi = snap.Komi;
     s.Clock = snap.Clock;
     s.SetupEntries = snap.SetupEntries;
 }
 
-// Starts a new game as a fresh start of the program does.
+// Starts a new game as a fresh start of the program does; the engine's
+// generator goes on where it was.
 void NewGtpGame(GtpSession& s) {
+    const EngineRandom random = s.game->Random;
     s.game = std::make_unique<Session>(s.plat);
     Session& g = s.g();
+    g.Random = random;
     // The engine's traces are quiet; a consistency message is told on
     // standard error after the command.
     g.quiet.StopOnConsistency = false;
@@ -138,8 +142,8 @@ Point MachineMoveFor(GtpSession& s, Colour colour) {
 
 } // namespace
 
-// Chooses the machine move for colour on a copy of the engine, with the
-// random generator put back after it, so that nothing of the game changes;
+// Chooses the machine move for colour on a copy of the engine, which draws
+// from its own copy of the generator, so that nothing of the game changes;
 // before is shown the copy before the move, seen after it.
 Point GtpGenMoveSeen(GtpSession& s, Colour colour, const std::function<void(Engine&)>& before,
                      const std::function<void(const Engine&)>& seen) {
@@ -148,9 +152,7 @@ Point GtpGenMoveSeen(GtpSession& s, Colour colour, const std::function<void(Engi
     if (before) before(e);
     SetSides(e.b, colour);
     if (!e.op.JosekiLoaded) ReadJosekiLibrary(e, g.plat.DataFilePath(JosekiFileName));
-    const std::mt19937 random = s.plat.RandomState();
     const Point p = ChooseMachineMove(e);
-    s.plat.SetRandomState(random);
     if (seen) seen(e);
     return p;
 }

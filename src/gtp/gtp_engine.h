@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -62,7 +61,7 @@ struct GtpSnapshot {
     bool LogHeaderWritten = false;
     bool DebugOn = false;
     bool LogOn = false;
-    std::mt19937 Random;
+    EngineRandom Random;
     double Komi = 0.0;
     GtpClock Clock;
     int SetupEntries = 0;
@@ -81,7 +80,8 @@ bool BoardEmpty(const Session& g);
 bool GtpPlay(GtpSession& s, Colour colour, int x, int y);
 // Runs the machine move for colour and returns its point (0, 0 for a pass).
 // With commit the move is then played; without, it is chosen on a copy of the
-// engine and the random generator is put back, so that nothing changes.
+// engine, which draws from its own copy of the generator, so that nothing of
+// the game changes.
 Point GtpGenMove(GtpSession& s, Colour colour, bool commit);
 // Runs the machine move for colour as GtpGenMove does without commit, on a
 // copy of the engine: before is shown the copy before the move, seen after.

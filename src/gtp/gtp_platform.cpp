@@ -11,16 +11,15 @@ namespace {
 constexpr long MaxKeysPerCommand = 1000;
 
 // Options of the headless backend for an engine that may run for days.
-HeadlessOptions EngineOptions(uint32_t seed) {
+HeadlessOptions EngineOptions() {
     HeadlessOptions o;
-    o.seed = seed;
     o.maxVirtualMs = std::numeric_limits<long>::max() / 4;
     return o;
 }
 } // namespace
 
-// Makes the platform with no keys and the given seed.
-GtpPlatform::GtpPlatform(uint32_t seed) : HeadlessPlatform({}, EngineOptions(seed)) {}
+// Makes the platform with no keys.
+GtpPlatform::GtpPlatform() : HeadlessPlatform({}, EngineOptions()) {}
 
 // Answers a key request with Enter; stops a command that asks without end.
 int GtpPlatform::ReadKey() {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include "platform/headless_platform.h"
@@ -13,7 +12,7 @@ namespace go {
 
 class GtpPlatform : public HeadlessPlatform {
   public:
-    explicit GtpPlatform(uint32_t seed);
+    GtpPlatform();
 
     // Gives Enter, so that a message waiting for Enter goes on at once; a
     // command that keeps asking for keys is stopped with a FatalError.
@@ -26,10 +25,6 @@ class GtpPlatform : public HeadlessPlatform {
     void StartCommand() { keysAsked_ = 0; }
     // Tells whether a message waited for Enter since StartCommand.
     bool AskedForKeys() const { return keysAsked_ > 0; }
-
-    // The random generator's state put back after a command that must leave
-    // no trace.
-    void SetRandomState(const std::mt19937& r) { rng_ = r; }
 
   private:
     long keysAsked_ = 0;

@@ -220,9 +220,8 @@ int RunPredict(const CommandLine& cl) {
                     ok = false;
                     break;
                 }
-                const MachineView v =
-                    ViewMachineMove(s.g(), toMove, s.plat.RandomState(),
-                                    library ? &*library : nullptr, josekiPath, false);
+                const MachineView v = ViewMachineMove(s.g(), toMove, library ? &*library : nullptr,
+                                                      josekiPath, false);
                 ++f.Positions;
                 if (v.Chosen.X == next.X && v.Chosen.Y == next.Y) ++f.Top1;
                 for (int k = 1; k <= CandidateCount; ++k)

@@ -39,11 +39,12 @@ void InitMerit(Engine& g, IntMap& merit) {
 // Keeps the five points of highest merit, each perturbed by a little noise.
 void PickCandidates(Engine& g, const IntMap& merit) {
     MoveGenState& mv = g.mv;
+    IntMap noiseMap;
     for (int k = 1; k <= CandidateCount; ++k) mv.CandScore[k] = 0;
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y) {
-            const int noise = static_cast<int>(std::round(3.0 * g.trace().Random() - 1.0));
-            g.trace().NoiseDrawn(x, y, noise);
+            const int noise = static_cast<int>(std::round(3.0 * g.Random.Uniform() - 1.0));
+            noiseMap(x, y) = static_cast<int16_t>(noise);
             const int16_t v = static_cast<int16_t>(merit(x, y) + noise);
             int slot = 1;
             for (int k = 2; k <= CandidateCount; ++k)
@@ -54,6 +55,7 @@ void PickCandidates(Engine& g, const IntMap& merit) {
                 mv.CandScore[slot] = v;
             }
         }
+    g.trace().NoiseDrawn(noiseMap);
 }
 
 // Copies the position the look-ahead changes into the snapshot.

@@ -107,7 +107,8 @@ bool ParseHeadless(int argc, char** argv, CommandLine& cl, std::string& error) {
         unsigned long long n = 0;
         if (a == "--seed" && value(v)) {
             if (!ParseCount(v, UINT32_MAX, n)) return error = BadNumber(a, v, UINT32_MAX), false;
-            opts.seed = static_cast<uint32_t>(n);
+            cl.SeedGiven = true;
+            cl.Seed = static_cast<uint32_t>(n);
         } else if (a == "--clock" && value(v)) {
             if (!ParseClock(v, opts.clockMs)) return error = "bad --clock " + v, false;
         } else if (a == "--date" && value(v)) {

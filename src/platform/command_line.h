@@ -36,8 +36,10 @@ struct CommandLine {
     std::string Keys;
     std::string HtmlPath;
 
-    // GTP, the explanation and the prediction: the seed of the random generator (one that
-    // differs from run to run when none is given).
+    // The headless console, GTP, the explanation and the prediction: the seed
+    // of the engine's random generator (1 in the headless console and the
+    // prediction when none is given, one that differs from run to run in GTP
+    // and the explanation).
     bool SeedGiven = false;
     uint32_t Seed = 0;
 

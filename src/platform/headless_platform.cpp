@@ -88,7 +88,6 @@ std::deque<ScriptToken> ParseKeyScript(const std::string& script) {
 
 HeadlessPlatform::HeadlessPlatform(std::deque<ScriptToken> script, HeadlessOptions opts)
     : script_(std::move(script)), opts_(opts) {
-    Seed(opts_.seed);
     InstallSignalHandlers();
 }
 

@@ -30,7 +30,6 @@ struct ScriptError : std::runtime_error {
 std::deque<ScriptToken> ParseKeyScript(const std::string& script);
 
 struct HeadlessOptions {
-    uint32_t seed = 1;
     long clockMs = 10L * 3600 * 1000; // time of day at the start
     CalendarDate date{1989, 10, 10};
     bool dumpColours = false;
@@ -46,7 +45,7 @@ class HeadlessPlatform : public Platform {
     void Delay(int ms) override;
     ClockTime TimeOfDay() override;
     CalendarDate Today() override { return opts_.date; }
-    void Randomize() override {}
+    bool ClockSeed(uint32_t&) override { return false; }
     void Tone(int freq, int ms) override;
 
     // Writes the screen to standard output in the dump format.

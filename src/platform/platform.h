@@ -1,11 +1,10 @@
 // The platform services the program uses: text screen, keyboard, time,
-// random numbers, sound, printer, files and program exit.  The terminal
+// a clock seed for random numbers, sound, printer, files and program exit.  The terminal
 // backend serves a person at a terminal; the headless backend serves tests
 // and scripts with an in-memory screen and a virtual clock.
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -59,14 +58,9 @@ class Platform {
     virtual ClockTime TimeOfDay() = 0;
     virtual CalendarDate Today() = 0;
 
-    // Random numbers: Randomize seeds from the clock (the headless backend
-    // keeps its fixed seed); Random gives a uniform value in [0, 1).
-    virtual void Randomize() = 0;
-    double Random() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
-    void Seed(uint32_t s) { rng_.seed(s); }
-    // The generator's state: a query on a copy of the engine draws from a
-    // copy of it, so that the game's own draws stay as they were.
-    std::mt19937 RandomState() const { return rng_; }
+    // A seed for the engine's random generator from the clock; false on a
+    // backend that keeps the seed a session started with (headless).
+    virtual bool ClockSeed(uint32_t& seed) = 0;
 
     // Sound: a tone of the given frequency for ms milliseconds.
     virtual void Tone(int freq, int ms) = 0;
@@ -94,7 +88,6 @@ class Platform {
   protected:
     TextScreen screen_;
     std::string printerError_; // the failure of the print under way
-    std::mt19937 rng_{1};
 };
 
 // Resolves a program file name on the real file system: "\" becomes "/", and

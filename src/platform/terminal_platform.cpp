@@ -338,9 +338,10 @@ CalendarDate TerminalPlatform::Today() {
             static_cast<int16_t>(tm.tm_mday)};
 }
 
-void TerminalPlatform::Randomize() {
+bool TerminalPlatform::ClockSeed(uint32_t& seed) {
     auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    Seed(static_cast<uint32_t>(now ^ (now >> 32)));
+    seed = static_cast<uint32_t>(now ^ (now >> 32));
+    return true;
 }
 
 void TerminalPlatform::Tone(int, int ms) {

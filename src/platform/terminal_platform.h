@@ -30,7 +30,7 @@ class TerminalPlatform : public Platform {
     void Delay(int ms) override;
     ClockTime TimeOfDay() override;
     CalendarDate Today() override;
-    void Randomize() override;
+    bool ClockSeed(uint32_t& seed) override;
     void Tone(int freq, int ms) override;
     std::string DataFilePath(const std::string& name) override;
     void Present() override;

@@ -56,10 +56,10 @@ void ExplainTrace::StepDone(MoveStep step, const IntMap& merit) {
     }
 }
 
-// Keeps the noise of the point.
-void ExplainTrace::NoiseDrawn(int x, int y, int noise) {
-    if (OnBoard(x, y)) watch_.Noise(x, y) = static_cast<int16_t>(noise);
-    inner_.NoiseDrawn(x, y, noise);
+// Keeps the noise of every point.
+void ExplainTrace::NoiseDrawn(const IntMap& noise) {
+    watch_.Noise = noise;
+    inner_.NoiseDrawn(noise);
 }
 
 } // namespace go

@@ -53,7 +53,7 @@ class ExplainTrace : public EngineTrace {
     void Follow(Engine& e) { g_ = &e; }
 
     void StepDone(MoveStep step, const IntMap& merit) override;
-    void NoiseDrawn(int x, int y, int noise) override;
+    void NoiseDrawn(const IntMap& noise) override;
 
     void Progress(const std::string& label) override { inner_.Progress(label); }
     void Pause() override { inner_.Pause(); }
@@ -94,7 +94,6 @@ class ExplainTrace : public EngineTrace {
     }
     int PollKey() override { return inner_.PollKey(); }
     void HoldKeys() override { inner_.HoldKeys(); }
-    double Random() override { return inner_.Random(); }
     void Log(const std::string& line) override { inner_.Log(line); }
     void LogText(const std::string& text) override { inner_.LogText(text); }
 

@@ -38,12 +38,10 @@ constexpr std::array<const char*, MoveStepCount> StepWords = {
     "points of weak own influence near his stones (later on)",
     "the via point of our links of kind S"};
 
-// The trace of the copy's move: it draws nothing, logs nothing, takes its
-// noise from its own generator and keeps any consistency message.
+// The trace of the copy's move: it draws nothing, logs nothing and keeps any
+// consistency message.
 class ViewTrace : public EngineTrace {
   public:
-    explicit ViewTrace(const std::mt19937& random) : random_(random) {}
-    double Random() override { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
     void Consistency(const std::string& text, int) override {
         messages_ += text;
         if (text.empty() || text.back() != '\n') messages_ += '\n';
@@ -51,7 +49,6 @@ class ViewTrace : public EngineTrace {
     const std::string& Messages() const { return messages_; }
 
   private:
-    std::mt19937 random_;
     std::string messages_;
 };
 
@@ -85,14 +82,13 @@ std::string MeritWords(int16_t merit) {
 } // namespace
 
 // Runs the watched machine move on a copy of the engine.
-MachineView ViewMachineMove(const Engine& g, Colour colour, const std::mt19937& random,
-                            const JosekiLibrary* joseki, const std::string& josekiPath,
-                            bool tables) {
+MachineView ViewMachineMove(const Engine& g, Colour colour, const JosekiLibrary* joseki,
+                            const std::string& josekiPath, bool tables) {
     MachineView v;
     v.Side = colour;
     v.Stage = g.an.Game_stage;
     v.SidesDone = g.op.Sides_done;
-    ViewTrace quiet(random);
+    ViewTrace quiet;
     Engine e = g;
     e.tracer = &quiet;
     e.LogOn = false; // the copy writes nothing to the game log

@@ -1,5 +1,5 @@
 // The machine's view of a position: one whole machine move run on a copy of
-// the engine with a copy of the generator and watched step by step, so that
+// the engine, which carries a copy of its generator, and watched step by step, so that
 // the game, its generator and its files stay as they were.  --explain, GTP's
 // gogame-explain and analyze commands, --predict and the replay's guess mode
 // all read it: the merit map after each step, the noise, the candidates with
@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -45,12 +44,12 @@ struct MachineView {
     std::string Messages; // consistency messages the move showed, kept
 };
 
-// Runs the machine move of colour on a copy of g whose noise is drawn from a
-// copy of random; a copy without a joseki library gets joseki, or reads it
-// from josekiPath when joseki is null.
-MachineView ViewMachineMove(const Engine& g, Colour colour, const std::mt19937& random,
-                            const JosekiLibrary* joseki, const std::string& josekiPath,
-                            bool tables);
+// Runs the machine move of colour on a copy of g, whose noise is drawn from
+// the copy's generator, so that g's own draws stay as they were; a copy
+// without a joseki library gets joseki, or reads it from josekiPath when
+// joseki is null.
+MachineView ViewMachineMove(const Engine& g, Colour colour, const JosekiLibrary* joseki,
+                            const std::string& josekiPath, bool tables);
 
 // The name of a step that gives merit; null for the analysis pass.
 const char* StepName(int step);

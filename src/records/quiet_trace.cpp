@@ -1,4 +1,4 @@
-// The quiet trace: log lines and noise as the console has them, nothing
+// The quiet trace: log lines as the console has them, nothing
 // drawn, consistency messages stopping the run or kept for a report.
 #include "records/quiet_trace.h"
 
@@ -6,11 +6,6 @@
 #include "records/session.h"
 
 namespace go {
-
-// Draws the noise from the platform's generator.
-double QuietTrace::Random() {
-    return s_.plat.Random();
-}
 
 // Writes a line to the game log.
 void QuietTrace::Log(const std::string& line) {

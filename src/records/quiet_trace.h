@@ -1,6 +1,6 @@
 // The trace of the modes that draw nothing and wait for nothing (GTP, the
 // bench, the analysis report): game-log lines are written as the console
-// writes them, the noise comes from the platform, and a consistency message
+// writes them, and a consistency message
 // either stops the run or is kept for the front end to report.
 #pragma once
 
@@ -22,7 +22,6 @@ class QuietTrace : public EngineTrace {
   public:
     explicit QuietTrace(Session& s) : s_(s) {}
 
-    double Random() override;
     void Log(const std::string& line) override;
     void LogText(const std::string& text) override;
     void Consistency(const std::string& text, int row = 0) override;

@@ -33,6 +33,14 @@ struct Session : QuietTraceOwner, Engine {
 
     // Sends the engine's traces to the quiet trace.
     void UseQuietTrace() { tracer = &quiet; }
+    // Gives a copy of the engine for a machine move or a pass that must leave
+    // the game as it is: it reports to the quiet trace and draws from its own
+    // copy of the generator.
+    Engine EngineCopy() {
+        Engine e = *this;
+        e.tracer = &quiet;
+        return e;
+    }
 };
 
 } // namespace go

@@ -4,7 +4,6 @@
 // console and GTP, and the board is checked after every move.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
 #include "board/rules.h"
@@ -15,18 +14,12 @@
 namespace go {
 namespace {
 
-// A trace that draws nothing, gives the noise from a seeded generator and
-// keeps every consistency message, so that a fault of the tables fails the
-// test instead of waiting for a key.
+// A trace that draws nothing and keeps every consistency message, so that a
+// fault of the tables fails the test instead of waiting for a key.
 class SilentTrace : public EngineTrace {
   public:
-    double Random() override { return dist_(rng_); }
     void Consistency(const std::string& text, int) override { messages += text; }
     std::string messages;
-
-  private:
-    std::mt19937 rng_{20261219};
-    std::uniform_real_distribution<double> dist_{0.0, 1.0};
 };
 
 // Sets the engine to a new game as a start-up does: an empty board with no
@@ -49,6 +42,7 @@ void NewGame(Engine& e) {
 TEST(EngineAlone, MachineAgainstMachinePlaysASoundGame) {
     SilentTrace trace;
     Engine e(trace);
+    e.Random.Seed(20261219);
     NewGame(e);
     ASSERT_TRUE(ReadJosekiLibrary(e, GOGAME_SOURCE_DIR "/data/JOSEKI.JOS"));
 
