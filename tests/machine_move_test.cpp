@@ -133,6 +133,32 @@ TEST(MachineMove, EscapeLeavesUntriedCandidatesSafe) {
     EXPECT_EQ(g.mv.CandMerit[4], -30000); // untried, empty slot
 }
 
+// The console answers the look-ahead's request from the key waiting: "d" or
+// "D" toggles the debug switch, Escape stops, Ctrl-S holds until a line is
+// typed (the line is read before the answer), and no key or any other key
+// asks nothing.
+TEST(MachineMove, ConsoleAnswersTheLookAheadFromTheKeyWaiting) {
+    const struct {
+        const char* keys;
+        LookAheadRequest request;
+    } cases[] = {
+        {"", LookAheadRequest::None},
+        {"<after:0>d", LookAheadRequest::ToggleDebug},
+        {"<after:0>D", LookAheadRequest::ToggleDebug},
+        {"<after:0><Esc>", LookAheadRequest::Stop},
+        {"<after:0><Ctrl-S>go on<Enter>", LookAheadRequest::Hold},
+        {"<after:0>x", LookAheadRequest::None},
+    };
+    for (const auto& c : cases) {
+        const bool none = c.keys[0] == '\0';
+        TestGame tg(none ? "" : std::string(c.keys) + "q");
+        EXPECT_EQ(tg->trace().Request(), c.request) << c.keys;
+        if (!none) {
+            EXPECT_EQ(tg.plat.ReadKey(), 'q') << c.keys; // only the keys asked for are read
+        }
+    }
+}
+
 // A whole machine move leaves the position exactly as it found it, and its
 // point is a legal one.
 TEST(MachineMove, LeavesThePositionAsItWas) {

@@ -145,7 +145,7 @@ void ShowApproaches(AnalysisEngine& g, const std::string& title) {
     bool any = false;
     for (int k = 1; k <= MaxApproaches; ++k) any = any || ap[k].Dist != 0;
     if (!any) return;
-    if (g.DebugOn) g.trace().ShowApproaches(title);
+    if (g.DebugOn) g.trace().ShowApproaches(title, g.an);
     if (g.LogOn) {
         g.trace().Log("Approaches:  Ind BPos SLPos Dist SLLn Vind  ");
         for (int k = 1; k <= MaxApproaches; ++k)

@@ -300,7 +300,7 @@ void BuildGroups(AnalysisEngine& g, Colour c, UnitTable& units, int16_t unitCoun
         GroupRegions(g, groups, static_cast<int16_t>(grp));
         if (g.DebugOn)
             g.trace().ShowGroup(c, static_cast<int16_t>(grp), static_cast<int16_t>(m),
-                                static_cast<int16_t>(n));
+                                static_cast<int16_t>(n), g.an);
     }
     groupCount = static_cast<int16_t>(grp);
 }

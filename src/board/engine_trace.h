@@ -1,11 +1,12 @@
-// The one way the engine shows, logs and asks anything of whoever runs it:
-// the progress labels and pauses of the traces, point marks, the table
-// displays, consistency messages, the game-log lines, the keyboard polls of
-// the look-ahead, the noise of the candidate choice and the end of each step
-// of the machine move with its merit map.  The console draws
-// every event as its screen always has; GTP, the bench and the analysis
-// report draw nothing.  Every event does nothing unless a front end says
-// otherwise.
+// The one way the engine reports to whoever runs it: the progress labels
+// and pauses of the traces, point marks, the table displays, consistency
+// messages, the game-log lines, the noise of the candidate choice and the end
+// of each step of the machine move with its merit map; and the one thing it
+// asks, the host's request between two trials of the look-ahead.  The
+// console draws every event as its screen always has; GTP, the bench and the
+// analysis report draw nothing.  Every event does nothing unless a front end
+// says otherwise.  A trace that watches another derives from ForwardingTrace
+// (board/forwarding_trace.h).
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,17 @@ enum class MoveStep : uint8_t {
     StrengthenLinks,
 };
 constexpr int MoveStepCount = static_cast<int>(MoveStep::StrengthenLinks) + 1;
+
+// What the host asks of the look-ahead between two trials: nothing, the
+// debug switch toggled, a hold (the host has waited for a line before it
+// answers) or a stop, the untried candidates left untried.
+enum class LookAheadRequest : uint8_t { None, ToggleDebug, Hold, Stop };
+
+// The tables of the analysis and of the machine move, which the layers above
+// this one define; the events that show them carry them, so that a trace
+// shows the tables of the engine the event comes from.
+struct AnalysisState;
+struct MoveGenState;
 
 class EngineTrace {
   public:
@@ -69,11 +81,13 @@ class EngineTrace {
     // ---- The analysis' traces -----------------------------------------------
     // The game stage just found.
     virtual void GameStage(int /*stage*/) {}
-    // One group of colour c just built from its units and links.
+    // One group of colour c just built from its units and links: the group,
+    // link and unit tables of colour c in tables, the first linkCount links
+    // and unitCount units of them.
     virtual void ShowGroup(Colour /*c*/, int16_t /*group*/, int16_t /*linkCount*/,
-                           int16_t /*unitCount*/) {}
-    // The approach table under a title.
-    virtual void ShowApproaches(const std::string& /*title*/) {}
+                           int16_t /*unitCount*/, const AnalysisState& /*tables*/) {}
+    // The approach table of tables under a title.
+    virtual void ShowApproaches(const std::string& /*title*/, const AnalysisState& /*tables*/) {}
     // Entries 1..count of a point list under a title.
     virtual void ShowPointList(const std::string& /*title*/, int16_t /*count*/,
                                const PointList& /*list*/) {}
@@ -83,8 +97,8 @@ class EngineTrace {
     virtual void MachineMoveBegins(bool /*beginning*/, bool /*sidesDone*/) {}
     // The opening step begins: the corners, then the sides.
     virtual void OpeningBegins() {}
-    // The candidates with their merits and the whole merit map.
-    virtual void ShowMerits() {}
+    // The candidates with their merits, and the whole merit map.
+    virtual void ShowMerits(const MoveGenState& /*candidates*/, const IntMap& /*merit*/) {}
     // The distances between the three vacancies of a group.
     virtual void ThreeInRow(int16_t /*d12*/, int16_t /*d13*/, int16_t /*d23*/) {}
     // A short remark of a generator, from column 1 of row (the place the
@@ -101,11 +115,9 @@ class EngineTrace {
     // 0); the console waits for Enter, the batch modes stop.
     virtual void Consistency(const std::string& /*text*/, int /*row*/ = 0) {}
 
-    // ---- Keys during the look-ahead ---------------------------------------
-    // The key pressed meanwhile, or -1 when none is waiting.
-    virtual int PollKey() { return -1; }
-    // Holds the look-ahead until a line is typed (Ctrl-S).
-    virtual void HoldKeys() {}
+    // ---- The look-ahead's request ---------------------------------------------
+    // The host's request between two trials.
+    virtual LookAheadRequest Request() { return LookAheadRequest::None; }
 
     // ---- Noise ----------------------------------------------------------------
     // The noise the candidate choice added to the merit of every point, drawn

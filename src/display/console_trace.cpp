@@ -94,8 +94,8 @@ void ConsoleTrace::GameStage(int stage) {
 }
 
 // Shows the group with the units and links of its colour.
-void ConsoleTrace::ShowGroup(Colour c, int16_t group, int16_t linkCount, int16_t unitCount) {
-    const AnalysisState& an = g_.an;
+void ConsoleTrace::ShowGroup(Colour c, int16_t group, int16_t linkCount, int16_t unitCount,
+                             const AnalysisState& an) {
     const bool black = c == Black;
     go::ShowGroup(g_, black ? an.BlackGroups : an.WhiteGroups, group,
                   black ? an.BlackLinks : an.WhiteLinks, linkCount,
@@ -104,8 +104,8 @@ void ConsoleTrace::ShowGroup(Colour c, int16_t group, int16_t linkCount, int16_t
 
 // Lists the approaches in use beside the board, pauses, and draws the
 // area and the board's left columns again.
-void ConsoleTrace::ShowApproaches(const std::string& title) {
-    const auto& ap = g_.an.Approaches;
+void ConsoleTrace::ShowApproaches(const std::string& title, const AnalysisState& tables) {
+    const auto& ap = tables.Approaches;
     TextScreen& s = g_.scr();
     s.GotoXY(1, 2);
     s.WriteLn("Approaches: " + title);
@@ -143,10 +143,9 @@ void ConsoleTrace::OpeningBegins() {
 }
 
 // Shows the candidates' table and the merit board.
-void ConsoleTrace::ShowMerits() {
-    MoveGenState& mv = g_.mv;
+void ConsoleTrace::ShowMerits(const MoveGenState& mv, const IntMap& merit) {
     ShowMeritMatrix(g_, mv.CandX, mv.CandY, mv.CandScore, mv.CandMerit);
-    DrawMeritBoard(g_, g_.b.MeritMap, "Making move             ");
+    DrawMeritBoard(g_, merit, "Making move             ");
 }
 
 // Shows the three distances in the message area and pauses.
@@ -185,15 +184,19 @@ void ConsoleTrace::Consistency(const std::string& text, int row) {
     g_.plat.ReadLine();
 }
 
-// Gives the key waiting, or -1.
-int ConsoleTrace::PollKey() {
-    if (!g_.plat.KeyPressed()) return -1;
-    return g_.plat.ReadKey();
-}
-
-// Waits for a typed line.
-void ConsoleTrace::HoldKeys() {
-    g_.plat.ReadLine();
+// Reads the key waiting, if any: "d" or "D" toggles the debug switch,
+// Ctrl-S holds the look-ahead until a line is typed, Escape stops it; any
+// other key asks nothing.
+LookAheadRequest ConsoleTrace::Request() {
+    if (!g_.plat.KeyPressed()) return LookAheadRequest::None;
+    const int ch = g_.plat.ReadKey();
+    if (ch == 'd' || ch == 'D') return LookAheadRequest::ToggleDebug;
+    if (ch == key::CtrlS) {
+        g_.plat.ReadLine();
+        return LookAheadRequest::Hold;
+    }
+    if (ch == key::Escape) return LookAheadRequest::Stop;
+    return LookAheadRequest::None;
 }
 
 // Writes a line to the game log.

@@ -142,25 +142,24 @@ Point MachineMoveFor(GtpSession& s, Colour colour) {
 
 } // namespace
 
-// Chooses the machine move for colour on a copy of the engine, which draws
-// from its own copy of the generator, so that nothing of the game changes;
-// before is shown the copy before the move, seen after it.
-Point GtpGenMoveSeen(GtpSession& s, Colour colour, const std::function<void(Engine&)>& before,
-                     const std::function<void(const Engine&)>& seen) {
+// Copies the engine for a machine move of colour that changes nothing of the
+// game: the copy reports to the quiet trace, draws from its own copy of the
+// generator and has the joseki library loaded.
+Engine GtpMoveCopy(GtpSession& s, Colour colour) {
     Session& g = s.g();
-    Engine e = g;
-    if (before) before(e);
+    Engine e = g.EngineCopy();
     SetSides(e.b, colour);
     if (!e.op.JosekiLoaded) ReadJosekiLibrary(e, g.plat.DataFilePath(JosekiFileName));
-    const Point p = ChooseMachineMove(e);
-    if (seen) seen(e);
-    return p;
+    return e;
 }
 
 // Runs the machine move for colour, as the turn loop hands a move to the
 // machine and commits the point it leaves in LastMove.
 Point GtpGenMove(GtpSession& s, Colour colour, bool commit) {
-    if (!commit) return GtpGenMoveSeen(s, colour, nullptr, nullptr);
+    if (!commit) {
+        Engine e = GtpMoveCopy(s, colour);
+        return ChooseMachineMove(e);
+    }
     Session& g = s.g();
     Point p = MachineMoveFor(s, colour);
     g.sh.MoveX = p.X;

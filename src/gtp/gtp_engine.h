@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,10 +82,10 @@ bool GtpPlay(GtpSession& s, Colour colour, int x, int y);
 // engine, which draws from its own copy of the generator, so that nothing of
 // the game changes.
 Point GtpGenMove(GtpSession& s, Colour colour, bool commit);
-// Runs the machine move for colour as GtpGenMove does without commit, on a
-// copy of the engine: before is shown the copy before the move, seen after.
-Point GtpGenMoveSeen(GtpSession& s, Colour colour, const std::function<void(Engine&)>& before,
-                     const std::function<void(const Engine&)>& seen);
+// Gives a copy of the engine, reporting to the quiet trace, on which the
+// machine move for colour can run as GtpGenMove runs it without commit: the
+// game stays as it is.
+Engine GtpMoveCopy(GtpSession& s, Colour colour);
 // Takes the last move back; false when only the set-up is left.
 bool GtpUndo(GtpSession& s);
 // Places Black stones on an empty board as the handicap of the initial menu

@@ -19,8 +19,6 @@ namespace go {
 
 namespace {
 constexpr int16_t IllegalMerit = -30000;
-constexpr int CtrlS = 19;
-constexpr int Escape = 27;
 } // namespace
 
 // Gives every point its base merit: 1 on the edge, 6 on lines 2 to 4, 3 in
@@ -29,7 +27,7 @@ void InitMerit(Engine& g, IntMap& merit) {
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y) {
             int16_t m = 6;
-            if (x == 1 || x == 19 || y == 1 || y == 19) m = 1;
+            if (x == 1 || x == BoardSize || y == 1 || y == BoardSize) m = 1;
             if (x >= 5 && x <= 15 && y >= 5 && y <= 15) m = 3;
             if (g.b.BanMap(x, y) != Empty) m = 0;
             merit(x, y) = m;
@@ -99,7 +97,7 @@ int16_t Evaluate(Engine& g, Colour side) {
 }
 
 // Tries each candidate on the board and scores the position after it; the
-// keyboard is polled between trials.
+// host is asked for its request between trials.
 void TryCandidates(Engine& g) {
     MoveGenState& mv = g.mv;
     const Colour side = g.b.SideToMove;
@@ -114,11 +112,9 @@ void TryCandidates(Engine& g) {
         } else {
             mv.CandMerit[k] = IllegalMerit;
         }
-        const int ch = g.trace().PollKey();
-        if (ch < 0) continue;
-        if (ch == 'd' || ch == 'D') g.DebugOn = !g.DebugOn;
-        if (ch == CtrlS) g.trace().HoldKeys();
-        if (ch == Escape) {
+        const LookAheadRequest request = g.trace().Request();
+        if (request == LookAheadRequest::ToggleDebug) g.DebugOn = !g.DebugOn;
+        if (request == LookAheadRequest::Stop) {
             // The untried candidates keep merit 0, but one that could not be
             // played must never win the choice.
             for (int j = k + 1; j <= CandidateCount; ++j) {
@@ -226,7 +222,7 @@ void MachineMove(Engine& g, int16_t& choiceCode) {
         mv.CandX[k] = mv.CandY[k] = mv.CandScore[k] = mv.CandMerit[k] = 0;
     PickCandidates(g, b.MeritMap);
     TryCandidates(g);
-    if (g.DebugOn) g.trace().ShowMerits();
+    if (g.DebugOn) g.trace().ShowMerits(mv, b.MeritMap);
 
     const int best = BestCandidate(g);
     if (g.LogOn)

@@ -8,14 +8,14 @@
 namespace go {
 
 // Puts itself between g and the trace g had.
-ExplainTrace::ExplainTrace(Engine& g, bool tables) : g_(&g), owner_(g), inner_(g.trace()) {
+ExplainTrace::ExplainTrace(Engine& g, bool tables) : ForwardingTrace(g.trace()), g_(g) {
     watch_.Tables = tables;
-    owner_.tracer = this;
+    g_.tracer = this;
 }
 
 // Gives g the trace it had before.
 ExplainTrace::~ExplainTrace() {
-    owner_.tracer = &inner_;
+    g_.tracer = &Inner();
 }
 
 // Keeps the map the step left and, with tables, what the step worked from.
@@ -23,22 +23,22 @@ void ExplainTrace::StepDone(MoveStep step, const IntMap& merit) {
     const int i = static_cast<int>(step);
     watch_.Maps[static_cast<size_t>(i)] = merit;
     watch_.Reported[static_cast<size_t>(i)] = true;
-    inner_.StepDone(step, merit);
-    const BoardState& b = g_->b;
+    ForwardingTrace::StepDone(step, merit);
+    const BoardState& b = g_.b;
     if (step == MoveStep::Base) watch_.Board = b.BanMap;
     if (!watch_.Tables) return;
-    const AnalysisState& an = g_->an;
+    const AnalysisState& an = g_.an;
     switch (step) {
     case MoveStep::Base:
         // The last move and the attacked link are read before the base merits.
-        watch_.LastX = g_->mv.LastX;
-        watch_.LastY = g_->mv.LastY;
-        watch_.LastColour = g_->mv.LastColour;
+        watch_.LastX = g_.mv.LastX;
+        watch_.LastY = g_.mv.LastY;
+        watch_.LastColour = g_.mv.LastColour;
         watch_.MovesPlayed = b.MoveListNext - 1;
-        watch_.AttackedLink = g_->mv.AttackedLink;
+        watch_.AttackedLink = g_.mv.AttackedLink;
         break;
     case MoveStep::AnalysisPass:
-        watch_.AnalysisTables = AnalysisReport(*g_);
+        watch_.AnalysisTables = AnalysisReport(g_);
         watch_.UnitMap = b.UnitMap;
         watch_.GroupMap = b.GroupMap;
         watch_.GroupNumMap = b.GroupNumMap;
@@ -59,7 +59,7 @@ void ExplainTrace::StepDone(MoveStep step, const IntMap& merit) {
 // Keeps the noise of every point.
 void ExplainTrace::NoiseDrawn(const IntMap& noise) {
     watch_.Noise = noise;
-    inner_.NoiseDrawn(noise);
+    ForwardingTrace::NoiseDrawn(noise);
 }
 
 } // namespace go

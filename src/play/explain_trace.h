@@ -8,7 +8,7 @@
 #include <string>
 
 #include "analysis/analysis_state.h"
-#include "board/engine_trace.h"
+#include "board/forwarding_trace.h"
 
 namespace go {
 
@@ -39,9 +39,10 @@ struct MoveWatch {
     std::array<ApproachRec, MaxApproaches + 1> Approaches{};
 };
 
-class ExplainTrace : public EngineTrace {
+class ExplainTrace : public ForwardingTrace {
   public:
-    // Becomes the trace of g; the trace g had gets every event as well.
+    // Becomes the trace of g, the engine the move runs on (a copy of the
+    // game's); the trace g had gets every event as well.
     ExplainTrace(Engine& g, bool tables);
     // Gives g its own trace back.
     ~ExplainTrace() override;
@@ -49,58 +50,12 @@ class ExplainTrace : public EngineTrace {
     ExplainTrace& operator=(const ExplainTrace&) = delete;
 
     const MoveWatch& Watch() const { return watch_; }
-    // Watches e from now on: the copy of the engine the move runs on.
-    void Follow(Engine& e) { g_ = &e; }
 
     void StepDone(MoveStep step, const IntMap& merit) override;
     void NoiseDrawn(const IntMap& noise) override;
 
-    void Progress(const std::string& label) override { inner_.Progress(label); }
-    void Pause() override { inner_.Pause(); }
-    void MarkPoint(int x, int y, const std::string& text, int colour) override {
-        inner_.MarkPoint(x, y, text, colour);
-    }
-    void UnmarkPoint(int x, int y) override { inner_.UnmarkPoint(x, y); }
-    void PointChanged(int x, int y) override { inner_.PointChanged(x, y); }
-    void IllegalMove(const std::string& l1, const std::string& l2, const std::string& l3) override {
-        inner_.IllegalMove(l1, l2, l3);
-    }
-    void ShowCaptures() override { inner_.ShowCaptures(); }
-    void BumpOnStone(const std::string& title, int x, int y, int16_t n) override {
-        inner_.BumpOnStone(title, x, y, n);
-    }
-    void StoneWithoutUnit(int x, int y, PosState state, int16_t u) override {
-        inner_.StoneWithoutUnit(x, y, state, u);
-    }
-    void GameStage(int stage) override { inner_.GameStage(stage); }
-    void ShowGroup(Colour c, int16_t group, int16_t linkCount, int16_t unitCount) override {
-        inner_.ShowGroup(c, group, linkCount, unitCount);
-    }
-    void ShowApproaches(const std::string& title) override { inner_.ShowApproaches(title); }
-    void ShowPointList(const std::string& title, int16_t count, const PointList& list) override {
-        inner_.ShowPointList(title, count, list);
-    }
-    void MachineMoveBegins(bool beginning, bool sidesDone) override {
-        inner_.MachineMoveBegins(beginning, sidesDone);
-    }
-    void OpeningBegins() override { inner_.OpeningBegins(); }
-    void ShowMerits() override { inner_.ShowMerits(); }
-    void ThreeInRow(int16_t d12, int16_t d13, int16_t d23) override {
-        inner_.ThreeInRow(d12, d13, d23);
-    }
-    void Remark(const std::string& text, int row = 0) override { inner_.Remark(text, row); }
-    void Consistency(const std::string& text, int row = 0) override {
-        inner_.Consistency(text, row);
-    }
-    int PollKey() override { return inner_.PollKey(); }
-    void HoldKeys() override { inner_.HoldKeys(); }
-    void Log(const std::string& line) override { inner_.Log(line); }
-    void LogText(const std::string& text) override { inner_.LogText(text); }
-
   private:
-    Engine* g_;
-    Engine& owner_;
-    EngineTrace& inner_;
+    Engine& g_;
     MoveWatch watch_;
 };
 
