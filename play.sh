@@ -13,10 +13,68 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/tools/need_packages.sh"
 need_packages g++ cmake make libncurses-dev
 build="${GOGAME_BUILD_DIR:-$here/build}"
+
+# Says what play.sh is doing, on standard error.
+say() { echo "play.sh: $*" >&2; }
+
+# Reads the build's output and shows how far it has come once it compiles
+# anything: one line rewritten in a terminal, a line per tenth elsewhere.
+show_progress() {
+    local line pct shown=-10 started=""
+    while IFS= read -r line; do
+        case "$line" in
+        "["*"%] "*) ;;
+        *) continue ;;
+        esac
+        pct="${line#[}"
+        pct="${pct%%%]*}"
+        pct="${pct// /}"
+        case "$line" in *"Building "* | *"Linking "*) started=yes ;; esac
+        [ -n "$started" ] && [[ "$pct" =~ ^[0-9]+$ ]] || continue
+        if [ -t 2 ]; then
+            printf '\rplay.sh: building ... %3d%%' "$pct" >&2
+            shown="$pct"
+        elif [ "$pct" -ge $((shown + 10)) ]; then
+            say "building ... $pct%"
+            shown="$pct"
+        fi
+    done
+    if [ -t 2 ] && [ "$shown" -ge 0 ]; then printf '\n' >&2; fi
+    return 0
+}
+
+# Builds the two programs, showing the progress; on a failure shows the
+# build's own messages and stops.
+build_game() {
+    local log status
+    log="$(mktemp)"
+    set +e
+    cmake --build "$build" -j"$(nproc)" --target gogame gamtool 2>&1 | tee "$log" | show_progress
+    status=${PIPESTATUS[0]}
+    set -e
+    if [ "$status" -ne 0 ]; then
+        say "the build failed:"
+        grep -v '^\[ *[0-9]*%\]' "$log" >&2 || true
+        rm -f "$log"
+        exit "$status"
+    fi
+    rm -f "$log"
+}
+
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # About 90 seconds of processor time, shared by the cores.
+    cores="$(nproc)"
+    say "building the game in $build for its first run (Release); this usually" \
+        "takes about $(((90 + cores - 1) / cores + 10)) seconds with $cores cores ..."
+    cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" -j"$(nproc)" --target gogame gamtool >/dev/null
+build_game
+type="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
+if [ "$type" != Release ]; then
+    say "$build is a ${type:-typeless} build, not Release as play.sh makes it, so the" \
+        "machine plays more slowly; to make it Release:" \
+        "cmake -S '$here' -B '$build' -DCMAKE_BUILD_TYPE=Release"
+fi
 play="${GOGAME_PLAY_DIR:-$here/play}"
 mkdir -p "$play/gam"
 for f in MESSAGE.TXT JOSEKI.JOS; do
@@ -44,7 +102,7 @@ pro_installed() {
 }
 if [ ! -f "$play/pro/GAME.LST" ]; then
     if ! pro_installed && [ "$(id -u)" -eq 0 ]; then
-        echo "Installing goban-original-games (professional game records) ..." >&2
+        say "installing goban-original-games (professional game records) with apt-get ..."
         { DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
             DEBIAN_FRONTEND=noninteractive apt-get install -y -qq goban-original-games; } \
             >/dev/null 2>&1 || true
@@ -56,6 +114,8 @@ if [ ! -f "$play/pro/GAME.LST" ]; then
     fi
     if [ -n "$pro_src" ] && [ -d "$pro_src" ]; then
         mkdir -p "$play/pro"
+        say "importing the professional games of goban-original-games from $pro_src" \
+            "into $play/pro, once (a few seconds; the report goes to $play/pro/IMPORT.LOG) ..."
         "$build/gamtool" import "$pro_src" -o "$play/pro" --force >"$play/pro/IMPORT.LOG" 2>&1 || true
         refresh_list "$play/pro" "$play/pro/GAME.LST" 2>/dev/null
         echo "play.sh: professional games in $play/pro ($(tail -1 "$play/pro/IMPORT.LOG"));" \

@@ -217,6 +217,9 @@ int ListGames(const std::string& dir) {
 // Runs the command named by the arguments.
 int main(int argc, char** argv) {
     go::IgnoreFileSizeSignal();
+    // Whole lines, so that the report and the refusals on standard error,
+    // sent to one file, never cut into each other's lines.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         Usage(stdout);

@@ -34,6 +34,12 @@ if [ "$status" -ne 0 ]; then
 fi
 grep -q '^play.sh: professional games in' "$work/err" || { cat "$work/err" >&2; exit 1; }
 [ -f play/pro/GAME.LST ] || { echo "no play/pro/GAME.LST" >&2; exit 1; }
+grep -q '^play.sh: importing the professional games' "$work/err" || { cat "$work/err" >&2; exit 1; }
+# One whole line per record (the refusals on standard error cut into none),
+# and the count at the end.
+cut="$(grep -Ev '^/[^ ]*\.(sgf|mgt): imported as [^ ]*\.GAM, [0-9]+ moves$|^gamtool: /[^ ]*\.(sgf|mgt): refused, .+$' play/pro/IMPORT.LOG | sed '$d')"
+[ -z "$cut" ] || { echo "IMPORT.LOG has lines that are not whole:" >&2; echo "$cut" >&2; exit 1; }
+tail -1 play/pro/IMPORT.LOG | grep -Eqx '[0-9]+ imported, [0-9]+ refused' || { tail -1 play/pro/IMPORT.LOG >&2; exit 1; }
 first="$(sed -n 4p play/pro/GAME.LST | cut -c1-8 | sed 's/ *$//')"
 record="$(grep -F "/$first.GAM," play/pro/IMPORT.LOG | sed 's/: imported as .*//')"
 [ -n "$record" ] && [ -f "$record" ] || { echo "no source record for $first" >&2; exit 1; }
