@@ -2,7 +2,14 @@
 # -DGOGAME_PACKAGE=ON: "cmake --build BUILD --target package" writes
 # BUILD/gogame_VERSION_ARCH.deb.  Games as Debian lays them out: the programs
 # in /usr/games, the data in /usr/share/games/gogame, the manual pages
-# compressed in section 6, the copyright file in /usr/share/doc/gogame.
+# compressed in section 6, the copyright file and the changelog in
+# /usr/share/doc/gogame.  The package is built with Debian's hardening flags
+# (GOGAME_HARDEN).
+#
+# The maintainer: -DGOGAME_MAINTAINER="Name <address>", else the environment
+# variable GOGAME_MAINTAINER when the build is configured, else the project's
+# own name with a reserved address, which lintian accepts; a packager gives
+# their own.
 
 # The manual pages, compressed as Debian ships them.
 find_program(GZIP_PROGRAM gzip REQUIRED)
@@ -17,6 +24,16 @@ foreach(page gogame.6 gamtool.6)
 endforeach()
 add_custom_target(gogame_man_pages ALL DEPENDS ${GOGAME_MAN_PAGES})
 install(FILES ${GOGAME_MAN_PAGES} DESTINATION ${GOGAME_MAN_DIR})
+
+# The changelog, in Debian's form and compressed as Debian ships it (the
+# name a native package's changelog has).
+set(changelog ${CMAKE_BINARY_DIR}/doc/changelog)
+add_custom_command(OUTPUT ${changelog}.gz
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/changelog ${changelog}
+  COMMAND ${GZIP_PROGRAM} -9nf ${changelog}
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog VERBATIM)
+add_custom_target(gogame_changelog ALL DEPENDS ${changelog}.gz)
+install(FILES ${changelog}.gz DESTINATION share/doc/gogame)
 
 # The copyright file in Debian's machine-readable form, the licence text
 # taken from LICENSE.
@@ -41,6 +58,22 @@ file(WRITE ${CMAKE_BINARY_DIR}/copyright
   "${licence_text}")
 install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION share/doc/gogame)
 
+# The compiler's notes (.comment) are taken out of the programs, as Debian's
+# own packages have them taken out.
+find_program(OBJCOPY_PROGRAM objcopy REQUIRED)
+install(CODE "
+  foreach(program gogame gamtool)
+    execute_process(COMMAND \"${OBJCOPY_PROGRAM}\" --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${GOGAME_BIN_DIR}/\${program}\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()")
+
+# MESSAGE.TXT is the program's help texts, read while it runs, not a document.
+file(WRITE ${CMAKE_BINARY_DIR}/lintian-overrides
+  "# The help texts the program reads and shows, not a document for people.\n"
+  "gogame: package-contains-documentation-outside-usr-share-doc [usr/share/games/gogame/MESSAGE.TXT]\n")
+install(FILES ${CMAKE_BINARY_DIR}/lintian-overrides DESTINATION share/lintian/overrides RENAME gogame)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME gogame)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -53,7 +86,18 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "the machine's rule-based player. It keeps game records and a game log,\n"
   "replays stored games, imports and exports SGF (gamtool), and plays as a\n"
   "GTP engine.")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The gogame developers <gogame@localhost>")
+if(NOT DEFINED GOGAME_MAINTAINER)
+  if("$ENV{GOGAME_MAINTAINER}" STREQUAL "")
+    set(maintainer "The gogame developers <gogame@example.org>")
+  else()
+    set(maintainer "$ENV{GOGAME_MAINTAINER}")
+  endif()
+  set(GOGAME_MAINTAINER "${maintainer}" CACHE STRING "The package's maintainer: Name <address>")
+endif()
+if(NOT GOGAME_MAINTAINER MATCHES "^[^<>@]*[^<>@ ] <[^<>@ ]+@[^<>@ ]+[.][^<>@ .]+>$")
+  message(FATAL_ERROR "GOGAME_MAINTAINER is \"${GOGAME_MAINTAINER}\"; it must be Name <user@host.domain>")
+endif()
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GOGAME_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

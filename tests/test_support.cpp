@@ -157,9 +157,9 @@ RunResult RunHeadless(const std::string& dir, const std::vector<std::string>& ar
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(127);
-        std::freopen(outPath.c_str(), "wb", stdout);
-        std::freopen(errPath.c_str(), "wb", stderr);
-        std::freopen("/dev/null", "rb", stdin);
+        if (!std::freopen(outPath.c_str(), "wb", stdout) ||
+            !std::freopen(errPath.c_str(), "wb", stderr) || !std::freopen("/dev/null", "rb", stdin))
+            _exit(127);
         std::vector<char*> argv;
         std::string bin = GOGAME_BINARY;
         std::string headless = "--headless";

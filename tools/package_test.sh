@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack and, as root, installs it with apt-get
-# and tries it as an installed user would: the version, the bench, a short
-# game against the machine started in an empty folder (its history then in
-# gam/TEMPHIST.GAM) and the manual page.  The package is removed again on
-# the way out, whatever happened.  Usage: tools/package_test.sh [BUILD_DIR]
+# Builds the Debian package with CPack, with the hardening flags and warnings
+# as errors, and the test programs with the same flags; checks the package
+# with lintian, which must report no error (E:) and no warning (W:); and, as
+# root, installs it with apt-get and tries it as an installed user would: the
+# version, the changelog, the bench, a short game against the machine
+# started in an empty folder (its history then in gam/TEMPHIST.GAM) and the
+# manual page.  The package is removed again on the way out, whatever
+# happened.  Usage: tools/package_test.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-$PWD/build-deb}"
 cmake -S . -B "$build" -DGOGAME_PACKAGE=ON -DGOGAME_WERROR=ON >/dev/null
 rm -f "$build"/gogame_*.deb
 cmake --build "$build" -j8 --target package >/dev/null
+# The tests build with the package's flags too (the package leaves them out).
+cmake --build "$build" -j8 --target gogame_tests gogame_engine_alone_test >/dev/null
 debs=("$build"/gogame_*_*.deb)
 if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
     echo "package_test: no package built" >&2
@@ -17,6 +22,21 @@ if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
 fi
 deb="${debs[0]}"
 echo "package_test: built $(basename "$deb")"
+if command -v lintian >/dev/null; then
+    # Informational tags are shown; errors, warnings and a lintian that
+    # cannot run fail.
+    lint_status=0
+    lint="$(lintian --display-info "$deb" 2>&1)" || lint_status=$?
+    lint="$(grep -v "^running with root privileges" <<<"$lint" || true)"
+    [ -n "$lint" ] && printf '%s\n' "$lint"
+    if [ "$lint_status" -ne 0 ] || grep -q "^[EW]: " <<<"$lint"; then
+        echo "package_test: lintian reports errors or warnings (status $lint_status)" >&2
+        exit 1
+    fi
+    echo "package_test: lintian: no error, no warning"
+else
+    echo "package_test: lintian is not installed; the package is not checked" >&2
+fi
 if [ "$(id -u)" -ne 0 ]; then
     echo "package_test: installing the package needs root; not tried" >&2
     exit 0
@@ -36,11 +56,16 @@ fail() {
 apt-get install -y -qq "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get install failed"; }
 for f in /usr/games/gogame /usr/games/gamtool /usr/share/games/gogame/MESSAGE.TXT \
     /usr/share/games/gogame/JOSEKI.JOS /usr/share/games/gogame/gam/GAME.LST \
-    /usr/share/games/gogame/gam/KOFIGHT.GAM /usr/share/doc/gogame/copyright; do
+    /usr/share/games/gogame/gam/KOFIGHT.GAM /usr/share/doc/gogame/copyright \
+    /usr/share/doc/gogame/changelog.gz; do
     [ -f "$f" ] || fail "not installed: $f"
 done
 grep -q "^License: Expat" /usr/share/doc/gogame/copyright || fail "the copyright file names no licence"
-/usr/games/gogame --version | grep -q "^gogame " || fail "gogame --version says nothing"
+version="$(/usr/games/gogame --version)" || fail "gogame --version failed"
+grep -q "^gogame " <<<"$version" || fail "gogame --version says nothing"
+# The changelog's first entry is the version the program gives.
+zcat /usr/share/doc/gogame/changelog.gz | head -1 | grep -qF "gogame (${version#gogame }) " ||
+    fail "the changelog does not begin with $version: $(zcat /usr/share/doc/gogame/changelog.gz | head -1)"
 man -w gogame | grep -qx /usr/share/man/man6/gogame.6.gz || fail "no manual page gogame(6)"
 man -w gamtool | grep -qx /usr/share/man/man6/gamtool.6.gz || fail "no manual page gamtool(6)"
 
