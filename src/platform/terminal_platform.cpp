@@ -52,6 +52,13 @@ short PairFor(uint8_t attr, ColourMode mode) {
     return static_cast<short>(pair < COLOR_PAIRS ? pair : 0);
 }
 
+// Tells whether a cell is part of one of White's stones: the glyphs 17, 219
+// and 16 on the board's brown.
+bool IsWhiteStoneCell(const Cell& cell) {
+    constexpr int Brown = 6;
+    return ((cell.attr >> 4) & 0x07) == Brown && (cell.ch == 17 || cell.ch == 219 || cell.ch == 16);
+}
+
 // Gives the terminal colour that shows PC colour c in the given mode.
 int TerminalColour(int c, ColourMode mode) {
     switch (mode) {
@@ -178,15 +185,24 @@ void TerminalPlatform::Render(bool force) {
         refresh();
         return;
     }
+    const bool fewColours = colours_ == ColourMode::Eight || colours_ == ColourMode::None;
     for (int r = 1; r <= ScreenRows; ++r) {
         for (int c = 1; c <= ScreenCols; ++c) {
             const Cell& cell = screen_.At(c, r);
+            uint8_t ch = cell.ch;
             attr_t a = A_NORMAL;
             if (colours_ == ColourMode::Eight && (cell.attr & 0x08)) a |= A_BOLD;
-            if (cell.attr & 0x80) a |= hasBlink_ ? A_BLINK : A_REVERSE;
-            wchar_t wc[2] = {static_cast<wchar_t>(cell.ch == 0 ? U' ' : Cp437ToUnicode(cell.ch)),
-                             0};
-            if (!utf8_) NarrowCell(cell.ch, acsLetters_, wc[0], a);
+            // With fewer than 16 colours White's stones have the grid's
+            // white and brown: they are shown in reverse video, the body as
+            // a reversed blank, which is a block in the stone's white.
+            if (fewColours && IsWhiteStoneCell(cell)) {
+                a |= A_REVERSE;
+                if (ch == 219) ch = ' ';
+            }
+            if (cell.attr & 0x80)
+                a |= hasBlink_ ? A_BLINK : (a & A_REVERSE) ? A_UNDERLINE : A_REVERSE;
+            wchar_t wc[2] = {static_cast<wchar_t>(ch == 0 ? U' ' : Cp437ToUnicode(ch)), 0};
+            if (!utf8_) NarrowCell(ch, acsLetters_, wc[0], a);
             cchar_t cc;
             setcchar(&cc, wc, a, PairFor(cell.attr, colours_), nullptr);
             mvadd_wch(r - 1, c - 1, &cc);

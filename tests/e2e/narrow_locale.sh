@@ -46,7 +46,9 @@ def grid(x, y):
     elif y == 1: mid = "v"
     else: mid = "n"
     return ((" ", False) if x == 1 else ("q", True)), (mid, True), ((" ", False) if x == 19 else ("q", True))
-white = [(",", True), ("0", True), ("+", True)] if mode == "acs" else [("<", False), ("#", False), (">", False)]
+# On the 8 colours of TERM=screen White's stones are in reverse video, the
+# body a reversed blank.
+white = [(",", True), (" ", False), ("+", True)] if mode == "acs" else [("<", False), ("#", False), (">", False)]
 black = [(" ", False), ("X", False), (" ", False)]
 found = {"black": 0, "white": 0, "cursor": 0}
 for y in range(1, 20):

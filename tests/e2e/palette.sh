@@ -70,7 +70,8 @@ for y in range(1, 20):
         text = "".join(c[0] for c in cell).ljust(3)
         want = black if text == " X " else brown
         if text == " X ": stones["X"] += 1
-        if text == "◄█►": stones["O"] += 1
+        # With 8 colours White's stones are in reverse video, the body a blank.
+        if text in ("◄█►", "◄ ►"): stones["O"] += 1
         for ch, f, b in cell:
             if f != white or b != want:
                 print("point %d,%d %r: fg %s bg %s, wanted fg %s bg %s" % (x, y, text, f, b, white, want))
