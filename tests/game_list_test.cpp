@@ -110,7 +110,8 @@ TEST(GameList, KeysPageAndMoveTheHighlight) {
 
 // "5- Find" moves the highlight to the next line after the current one,
 // wrapping round, that holds the text in any letter case, turning the page;
-// an empty answer and a text no line holds change nothing.
+// an empty or blank answer searches for the last text again, and changes
+// nothing before any search, as a text no line holds.
 TEST(GameList, FindMovesToTheNextLineHoldingTheText) {
     struct Case {
         const char* what;
@@ -125,8 +126,12 @@ TEST(GameList, FindMovesToTheNextLineHoldingTheText) {
         {"by the name", "5g013<Enter>", 13, 24, 13},
         {"the current line itself last", "3335number 27<Enter>", 25, 30, 27},
         {"not found", "22225Sakata<Enter>", 1, 12, 5},
-        {"an empty answer", "225<Enter>", 1, 12, 3},
-        {"a blank answer", "225   <Enter>", 1, 12, 3},
+        {"an empty answer before any search", "225<Enter>", 1, 12, 3},
+        {"a blank answer before any search", "225   <Enter>", 1, 12, 3},
+        {"an empty answer searches again", "5number 1<Enter>5<Enter>", 1, 12, 11},
+        {"a blank answer searches again", "5NUMBER 1<Enter>5  <Enter>", 1, 12, 11},
+        {"again onto a later page", "5number 2<Enter>5<Enter>", 13, 24, 20},
+        {"again, not found", "5Sakata<Enter>25<Enter>", 1, 12, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,6 +141,18 @@ TEST(GameList, FindMovesToTheNextLineHoldingTheText) {
         EXPECT_EQ(Select(tg), Entry(c.current));
         ExpectPage(tg, c.top, c.bottom, c.current);
     }
+}
+
+// The last search is kept for the whole run: an empty answer on a later
+// visit of the file selection searches for it again.
+TEST(GameList, AnEmptyFindOnALaterVisitSearchesForTheLastText) {
+    InFreshDir d("ListFindAgain");
+    WriteList(d.dir, "30", 30);
+    TestGame tg("5number 25<Enter>1"
+                "225<Enter>1");
+    EXPECT_EQ(Select(tg), Entry(25));
+    EXPECT_EQ(Select(tg), Entry(25));
+    ExpectPage(tg, 25, 30, 25);
 }
 
 // A line longer than the screen is cut at its width; UTF-8 is shown in the

@@ -96,14 +96,20 @@ static std::string Folded(std::string text) {
 
 // Asks for a text on the line below the page and returns the entry after
 // current, wrapping round, whose line holds it in any letter case; current
-// when the answer is empty, after "Not found" when no entry holds it.
+// after "Not found" when no entry holds it.  An empty answer (or blanks)
+// searches again for the last text of this run, and does nothing before
+// the first search.
 static int FindGame(Game& g, const std::vector<std::string>& list, int n, int current) {
     TextScreen& s = g.scr();
     s.GotoXY(1, FindLine);
     s.Write("Find: ");
-    const std::string wanted = Folded(g.plat.ReadLine(FindAnswerLength));
+    std::string wanted = Folded(g.plat.ReadLine(FindAnswerLength));
     ClearLines(g, FindLine, FindLine);
-    if (wanted.find_first_not_of(' ') == std::string::npos || n < 1) return current;
+    if (wanted.find_first_not_of(' ') == std::string::npos)
+        wanted = g.LastFind;
+    else
+        g.LastFind = wanted;
+    if (wanted.empty() || n < 1) return current;
     for (int step = 1; step <= n; ++step) {
         const int i = (std::max(current, 0) + step - 1) % n + 1;
         if (Folded(list[i]).find(wanted) != std::string::npos) return i;

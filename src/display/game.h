@@ -16,6 +16,9 @@ struct Game : Session {
     ConsoleTrace console;
 
     char LastKey = ' ';
+    // The text of the last "5- Find" of the file selection in this run, in
+    // lower case; an empty answer searches for it again.
+    std::string LastFind;
     // True while the debug menu runs, so that a pause inside it never opens
     // it again.
     bool DebugMenuOpen = false;
