@@ -123,7 +123,8 @@ if [ ! -f "$play/pro/GAME.LST" ]; then
     elif [ "$(id -u)" -eq 0 ]; then
         echo "play.sh: the professional games (goban-original-games) could not be installed; playing with the shipped games" >&2
     else
-        echo "play.sh: for the professional games run: sudo apt-get install -y goban-original-games; playing with the shipped games" >&2
+        say "for the professional games run as root (or with sudo):" \
+            "apt-get install -y goban-original-games; playing with the shipped games"
     fi
 fi
 cd "$play"

@@ -15,8 +15,8 @@ need_packages() {
         DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2 &&
             DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
     else
-        echo "Missing packages. Run:" >&2
-        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        echo "Missing packages. Run as root (or with sudo):" >&2
+        echo "  apt-get install -y ${missing[*]}" >&2
         exit 1
     fi
 }
