@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "console/game_file.h"
 #include "console/game_list.h"
@@ -291,6 +292,103 @@ TEST(Gamtool, ReplacingALinkedFileWritesItsTarget) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(fs::is_symlink(dir + "/out.sgf"));
     EXPECT_NE(ReadFile(dir + "/keep/P.sgf").find(";B[pd];W[];B[];W[dd]"), std::string::npos);
+}
+
+// Three small games as SGF files A, B and C in dir, and the game files an
+// earlier import left of them in dir/games.
+void WriteThreeGames(const std::string& dir) {
+    WriteFile(dir + "/a.sgf", "(;FF[4]GM[1]SZ[19]PB[Bo]PW[Wu];B[pd];W[dd];B[pp])\n");
+    WriteFile(dir + "/b.sgf", "(;FF[4]GM[1]SZ[19]PB[Bo]PW[Wu];B[dp];W[pd])\n");
+    WriteFile(dir + "/c.sgf", "(;FF[4]GM[1]SZ[19]PB[Bo]PW[Wu];B[qq];W[cc];B[jj];W[kk])\n");
+    for (const char* name : {"A", "B", "C"})
+        WriteFile(dir + "/games/" + name + ".GAM", std::string("the old game ") + name + "\r\n");
+}
+
+const char* const ThreeGames = " '%/a.sgf' '%/b.sgf' '%/c.sgf' -o '%/games'";
+
+// Returns the arguments with every % replaced by dir.
+std::string In(const std::string& dir, std::string args) {
+    for (size_t at; (at = args.find('%')) != std::string::npos;) args.replace(at, 1, dir);
+    return args;
+}
+
+// Runs gamtool under strace, tracing the calls of the pattern (and with the
+// injection when given) into dir/.trace; the trace's lines.  Empty when
+// strace cannot run here.
+std::vector<std::string> TracedGamtool(const std::string& dir, const std::string& args,
+                                       const std::string& inject = "") {
+    // The leak checker of a sanitized build does not run under a tracer.
+    const std::string prefix = "ASAN_OPTIONS=detect_leaks=0 strace -f -y -qq -o '" + dir +
+                               "/.trace' -e trace='/^rename,fsync,getdents64' " +
+                               (inject.empty() ? "" : "-e inject='" + inject + "' ");
+    RunGamtool(dir, args, prefix);
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFile(dir + "/.trace"));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Tells whether strace can trace a program here.
+bool StraceWorks() {
+    return std::system("strace -qq -o /dev/null true >/dev/null 2>&1") == 0;
+}
+
+// An import writes every record to its new file, syncs each new file once,
+// renames them, and syncs the folder once at the end; it lists the output
+// folder once, however many files it imports.
+TEST(Gamtool, ImportSyncsEachRecordOnceBeforeTheRenamesAndListsTheFolderOnce) {
+    if (!StraceWorks()) GTEST_SKIP() << "needs strace (Debian package strace)";
+    const std::string dir = FreshDir("GamtoolImportSyncs");
+    WriteThreeGames(dir);
+    const std::vector<std::string> trace =
+        TracedGamtool(dir, In(dir, std::string("import --force") + ThreeGames));
+    const std::string games = dir + "/games";
+    std::vector<std::string> calls; // in order: "file", "rename", "folder"
+    int listings = 0;
+    for (const std::string& line : trace) {
+        if (line.find("fsync(") != std::string::npos)
+            calls.push_back(line.find("<" + games + ">") != std::string::npos ? "folder" : "file");
+        else if (line.find("rename") != std::string::npos)
+            calls.push_back("rename");
+        else if (line.find("getdents64(") != std::string::npos &&
+                 line.find("<" + games + ">") != std::string::npos && !line.ends_with("= 0"))
+            ++listings; // a folder this small is listed whole by one call
+    }
+    const std::vector<std::string> expected = {"file",   "file",   "file",  "rename",
+                                               "rename", "rename", "folder"};
+    EXPECT_EQ(calls, expected) << ReadFile(dir + "/.trace");
+    EXPECT_EQ(listings, 1) << ReadFile(dir + "/.trace");
+    EXPECT_NE(ReadFile(games + "/C.GAM").find("N  4WL 9\r\n"), std::string::npos);
+}
+
+// An import stopped at any of its syncs or renames leaves every game file
+// either as it was or whole in its new form.
+TEST(Gamtool, ImportStoppedMidwayLeavesEachRecordOldOrWholeNew) {
+    if (!StraceWorks()) GTEST_SKIP() << "needs strace (Debian package strace)";
+    const std::string fresh = FreshDir("GamtoolImportWhole");
+    WriteThreeGames(fresh);
+    fs::remove_all(fresh + "/games");
+    ASSERT_EQ(RunGamtool(fresh, In(fresh, std::string("import") + ThreeGames)).status, 0);
+    for (const char* at : {"fsync:signal=KILL:when=1", "fsync:signal=KILL:when=3",
+                           "/^rename:signal=KILL:when=1", "/^rename:signal=KILL:when=2",
+                           "/^rename:signal=KILL:when=3", "fsync:signal=KILL:when=4"}) {
+        SCOPED_TRACE(at);
+        const std::string dir = FreshDir("GamtoolImportStopped");
+        WriteThreeGames(dir);
+        TracedGamtool(dir, In(dir, std::string("import --force") + ThreeGames), at);
+        ASSERT_NE(ReadFile(dir + "/.trace").find("killed by SIGKILL"), std::string::npos);
+        int renamed = 0;
+        for (const char* name : {"A", "B", "C"}) {
+            const std::string now = ReadFile(dir + "/games/" + name + ".GAM");
+            const bool old = now == std::string("the old game ") + name + "\r\n";
+            EXPECT_TRUE(old || now == ReadFile(fresh + "/games/" + name + ".GAM")) << name;
+            renamed += old ? 0 : 1;
+        }
+        // The renames begin only when every new file is on the disk.
+        if (std::string(at).starts_with("fsync") && !std::string(at).ends_with("4")) {
+            EXPECT_EQ(renamed, 0);
+        }
+    }
 }
 
 // Returns the nodes of an SGF text from the first move on, line ends dropped.

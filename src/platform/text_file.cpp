@@ -29,6 +29,7 @@ static bool IsFolder(const std::string& path) {
 bool TextFile::Open(const std::string& p, const char* mode) {
     path_ = p;
     failed_ = false;
+    unsynced_ = true;
     flushedSize_ = 0;
     readMax_ = readLimit_ = -1;
     if (IsFolder(p)) {
@@ -139,6 +140,7 @@ bool TextFile::RewriteAtomic(const std::string& path, bool crlf) {
     crlf_ = crlf;
     path_ = path;
     failed_ = false;
+    unsynced_ = true;
     flushedSize_ = 0;
     if (IsFolder(path)) {
         error_ = std::strerror(EISDIR);
@@ -182,10 +184,19 @@ bool TextFile::RewriteAtomic(const std::string& path, bool crlf) {
     return true;
 }
 
-bool TextFile::Commit() {
+bool TextFile::Sync() {
+    if (!f_ || failed_) return false;
+    if (std::fflush(f_) != 0 || ::fsync(::fileno(f_)) != 0) {
+        Fail(errno);
+        return false;
+    }
+    unsynced_ = false;
+    return true;
+}
+
+bool TextFile::Commit(FolderSync folder) {
     if (!f_ || tempPath_.empty()) return f_ != nullptr && !failed_;
-    if (!failed_ && std::fflush(f_) != 0) Fail(errno);
-    if (!failed_ && ::fsync(::fileno(f_)) != 0) Fail(errno);
+    if (!failed_ && unsynced_) Sync();
     if (!failed_ && std::rename(tempPath_.c_str(), targetPath_.c_str()) != 0) Fail(errno);
     if (failed_) {
         const std::string why = error_;
@@ -196,12 +207,10 @@ bool TextFile::Commit() {
     }
     tempPath_.clear();
     // The rename reaches the disk with the folder.
-    const size_t slash = targetPath_.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : targetPath_.substr(0, slash + 1);
-    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-        (void)::fsync(dfd);
-        ::close(dfd);
+    if (folder == FolderSync::Now) {
+        const size_t slash = targetPath_.rfind('/');
+        std::string why;
+        (void)SyncFolder(slash == std::string::npos ? "." : targetPath_.substr(0, slash + 1), why);
     }
     flushedSize_ = std::ftell(f_);
     return true;
@@ -336,6 +345,7 @@ void TextFile::Seek(long at) {
 
 bool TextFile::Write(const std::string& s) {
     if (!f_ || failed_) return false;
+    unsynced_ = true;
     if (std::fwrite(s.data(), 1, s.size(), f_) != s.size()) {
         Fail(errno);
         return false;
@@ -397,6 +407,18 @@ int RemoveStaleRewrites(const std::string& folder, const std::string& extension)
     }
     ::closedir(d);
     return removed;
+}
+
+bool SyncFolder(const std::string& folder, std::string& why) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        why = std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    return true;
 }
 
 std::string EscapeControl(const std::string& text) {

@@ -36,10 +36,20 @@ class TextFile {
     // file as it was.  A path that is a symbolic link keeps its link: the
     // rewrite replaces the link's target, in the target's own folder.
     bool RewriteAtomic(const std::string& path, bool crlf = false);
+    // Whether Commit syncs the folder after its rename (Now), or leaves that
+    // to the caller, which commits many files and then syncs their folder
+    // once with SyncFolder (Later).
+    enum class FolderSync { Now, Later };
     // Flushes the new text to the disk and renames it over the old file; the
     // file then stays open for appending.  False, with the old file kept and
     // this one closed, when any write or the rename failed.
-    bool Commit();
+    bool Commit(FolderSync folder = FolderSync::Now);
+    // Hands what is written to the disk and waits until it is there (fsync),
+    // so that a later Commit only renames; false, the reason kept, when the
+    // text did not reach the disk.
+    bool Sync();
+    // The file a rewrite replaces: its path, or the target of the link it is.
+    const std::string& TargetPath() const { return targetPath_; }
     void Close();
     bool IsOpen() const { return f_ != nullptr; }
     const std::string& Path() const { return path_; }
@@ -86,6 +96,7 @@ class TextFile {
     std::string error_;
     bool crlf_ = false;
     bool failed_ = false;
+    bool unsynced_ = true; // written to since the last Sync
     long flushedSize_ = 0;
     long readMax_ = -1;   // the bytes a reader may read; -1 for no limit
     long readLimit_ = -1; // the bytes that may still be read
@@ -96,6 +107,11 @@ class TextFile {
 // ended before its commit; a file that a running rewrite still holds stays.
 // Returns the number of files removed.
 int RemoveStaleRewrites(const std::string& folder, const std::string& extension);
+
+// Waits until the entries of a folder (the renames of commits made with
+// FolderSync::Later) are on the disk; false, with the reason, when that
+// failed.
+bool SyncFolder(const std::string& folder, std::string& why);
 
 // Returns text with every control byte (and DEL) written as \xNN, so that a
 // message quoting a bad file or argument never sends raw control bytes to a

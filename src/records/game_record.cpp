@@ -50,12 +50,7 @@ bool ReadGameRecord(const std::string& path, GameRecord& r, std::string& reason)
     return true;
 }
 
-bool WriteGameRecord(const std::string& path, const GameRecord& r, std::string& reason) {
-    TextFile f;
-    if (!f.RewriteAtomic(path, true)) {
-        reason = "it cannot be created" + (f.Error().empty() ? "" : ": " + f.Error());
-        return false;
-    }
+bool WriteGameRecordText(TextFile& f, const GameRecord& r) {
     f.Write("s");
     for (int i = 1; i <= HeaderFieldCount; ++i)
         f.WriteLn(std::string(1, r.Header[i].Key) + "\"" + r.Header[i].Value + "\"");
@@ -65,7 +60,16 @@ bool WriteGameRecord(const std::string& path, const GameRecord& r, std::string& 
         if (!l.Comment.empty() && l.Comment[0] != ' ') text += " " + l.Comment;
         f.WriteLn(text);
     }
-    f.WriteLn(")");
+    return f.WriteLn(")");
+}
+
+bool WriteGameRecord(const std::string& path, const GameRecord& r, std::string& reason) {
+    TextFile f;
+    if (!f.RewriteAtomic(path, true)) {
+        reason = "it cannot be created" + (f.Error().empty() ? "" : ": " + f.Error());
+        return false;
+    }
+    WriteGameRecordText(f, r);
     if (!f.Commit()) {
         reason = "it cannot be written" + (f.Error().empty() ? "" : ": " + f.Error());
         return false;

@@ -15,6 +15,7 @@
 namespace go {
 
 struct Session;
+class TextFile;
 
 // One move line: the move as the replay decodes it, its point (X = Y = 0 for
 // a pass or an unreadable line) and its comment (a blank when it has none).
@@ -40,6 +41,9 @@ RecordLine MakeRecordLine(int moveNo, Colour side, int x, int y, const std::stri
 // Reads a game record file whole; false with the reason when it cannot be
 // opened or holds no header ending in "(".
 bool ReadGameRecord(const std::string& path, GameRecord& r, std::string& reason);
+// Writes the text of a game record file to f, opened with CRLF line ends;
+// false when a write failed.
+bool WriteGameRecordText(TextFile& f, const GameRecord& r);
 // Writes a game record file in the form of the history file (CRLF line
 // ends, the end mark ")" last); the file is replaced only when it is
 // complete.  False with the reason when it cannot be written.

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <new>
+#include <set>
 #include <system_error>
 
 #include "platform/headless_platform.h"
@@ -53,14 +55,14 @@ bool CheckRecord(const GameRecord& r, int& refused, std::string& reason) {
     return PlayGameRecord(*g, r, -1, refused, reason);
 }
 
-// Returns the entry of dir whose name is name in any letter case; empty
-// when there is none.
-fs::path ExistingEntry(const fs::path& dir, const std::string& name) {
+// Lists the entries of a folder once, by their names in capitals; of two
+// names that differ only in letter case the first listed is kept.
+std::map<std::string, fs::path> FolderEntries(const fs::path& dir) {
+    std::map<std::string, fs::path> entries;
     std::error_code ec;
-    std::string wanted = Upper(name);
     for (const fs::directory_entry& e : fs::directory_iterator(dir, ec))
-        if (Upper(e.path().filename().string()) == wanted) return e.path();
-    return {};
+        entries.emplace(Upper(e.path().filename().string()), e.path());
+    return entries;
 }
 
 // Lists the files an import works on: each file given, and the SGF files of
@@ -93,9 +95,25 @@ bool ExpandInputs(const std::vector<std::string>& inputs, std::vector<std::strin
     return ok;
 }
 
-// Imports one file as dir/name.GAM; false with the reason.
-bool ImportOne(const std::string& file, const fs::path& dir, const std::string& name, bool force,
-               std::string& written, int& moves, std::string& reason) {
+// What became of one file of an import: imported as a path with its number
+// of moves, or refused with the reason.
+struct ImportOutcome {
+    bool imported = false;
+    std::string text;
+    int moves = 0;
+};
+
+// A record written to its new file, which waits to be synced and renamed
+// over the game file.
+struct PendingRecord {
+    size_t index = 0; // of the file it comes from
+    std::unique_ptr<TextFile> file;
+    int moves = 0;
+};
+
+// Reads one SGF file and checks its game through the rules; false with the
+// reason.
+bool ReadImportedGame(const std::string& file, GameRecord& r, int& moves, std::string& reason) {
     SgfGame sgf;
     if (!ReadSgfFile(file, sgf, reason)) return false;
     if (sgf.GameCount > 1) {
@@ -103,7 +121,6 @@ bool ImportOne(const std::string& file, const fs::path& dir, const std::string& 
                  " games; a game record holds one (split the file to import them)";
         return false;
     }
-    GameRecord r;
     int setup = 0;
     GameRecordFromSgf(sgf, r, setup);
     int refused = 0;
@@ -118,22 +135,57 @@ bool ImportOne(const std::string& file, const fs::path& dir, const std::string& 
                      ColourWord(l.Move.ColourCh) + ": " + why;
         return false;
     }
-    fs::path target = dir / (name + ".GAM");
-    fs::path existing = ExistingEntry(dir, name + ".GAM");
-    if (!existing.empty()) {
-        if (!force) {
-            reason = existing.string() + " exists; --force replaces it";
-            return false;
-        }
-        target = existing; // one file, whatever the letter case of its name
-    }
-    if (!WriteGameRecord(target.string(), r, reason)) {
-        reason = target.string() + ": " + reason;
-        return false;
-    }
-    written = target.string();
     moves = static_cast<int>(sgf.Moves.size());
     return true;
+}
+
+// Writes the game of one file to the new file of dir/name.GAM (the existing
+// entry of that name in any letter case, with force), which is neither
+// synced nor renamed yet; false with the reason.
+bool WriteImportedGame(const std::string& file, const fs::path& dir, const std::string& name,
+                       bool force, const std::map<std::string, fs::path>& entries,
+                       PendingRecord& pending, std::string& reason) {
+    GameRecord r;
+    if (!ReadImportedGame(file, r, pending.moves, reason)) return false;
+    fs::path target = dir / (name + ".GAM");
+    if (const auto e = entries.find(Upper(name + ".GAM")); e != entries.end()) {
+        if (!force) {
+            reason = e->second.string() + " exists; --force replaces it";
+            return false;
+        }
+        target = e->second; // one file, whatever the letter case of its name
+    }
+    pending.file = std::make_unique<TextFile>();
+    TextFile& f = *pending.file;
+    if (!f.RewriteAtomic(target.string(), true)) {
+        reason = target.string() + ": it cannot be created" +
+                 (f.Error().empty() ? "" : ": " + f.Error());
+        return false;
+    }
+    if (!WriteGameRecordText(f, r)) {
+        reason = target.string() + ": it cannot be written: " + f.Error();
+        return false;
+    }
+    return true;
+}
+
+// Tells the outcome of a file on out or err.
+void TellOutcome(const std::string& file, const ImportOutcome& o, std::FILE* out, std::FILE* err) {
+    if (o.imported)
+        std::fprintf(out, "%s: imported as %s, %d moves\n", Shown(file).c_str(),
+                     Shown(o.text).c_str(), o.moves);
+    else
+        std::fprintf(err, "gamtool: %s: refused, %s\n", Shown(file).c_str(), Shown(o.text).c_str());
+}
+
+// The new files of an import held open at once: each stays open, and so
+// locked against a program that cleans the folder, until its rename.
+constexpr size_t ImportBatchFiles = 128;
+
+// Returns the folder of a file's path, as a path that can be opened.
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
 }
 
 } // namespace
@@ -157,27 +209,63 @@ int ImportGames(const ImportOptions& o, std::FILE* out, std::FILE* err) {
     std::vector<std::string> names;
     for (const std::string& f : files)
         names.push_back(FreeGameName(StoredGameName(fs::path(f).filename().string()), names));
+    const std::map<std::string, fs::path> entries = FolderEntries(dir);
+    std::vector<ImportOutcome> outcomes(files.size());
+    std::set<std::string> folders; // of the renamed files, each synced once at the end
     int imported = 0, refusedCount = 0;
-    for (size_t i = 0; i < files.size(); ++i) {
-        std::string written, reason;
-        int moves = 0;
-        bool done = false;
-        // A file too large for the memory there is is refused like any other,
-        // and the others go on.
-        try {
-            done = ImportOne(files[i], dir, names[i], o.Force, written, moves, reason);
-        } catch (const std::bad_alloc&) {
-            reason = NoMemoryForSgf;
+    // Every record of a batch is written to its new file, then each new file
+    // is synced, then each is renamed over its game file: after a crash every
+    // game file is the old one or the whole new one.
+    for (size_t start = 0; start < files.size(); start += ImportBatchFiles) {
+        const size_t end = std::min(files.size(), start + ImportBatchFiles);
+        std::vector<PendingRecord> pending;
+        for (size_t i = start; i < end; ++i) {
+            PendingRecord p;
+            p.index = i;
+            std::string reason;
+            bool written = false;
+            // A file too large for the memory there is is refused like any
+            // other, and the others go on.
+            try {
+                written = WriteImportedGame(files[i], dir, names[i], o.Force, entries, p, reason);
+            } catch (const std::bad_alloc&) {
+                reason = NoMemoryForSgf;
+            }
+            if (written)
+                pending.push_back(std::move(p));
+            else
+                outcomes[i].text = reason;
         }
-        if (done) {
-            std::fprintf(out, "%s: imported as %s, %d moves\n", Shown(files[i]).c_str(),
-                         Shown(written).c_str(), moves);
-            ++imported;
-        } else {
-            std::fprintf(err, "gamtool: %s: refused, %s\n", Shown(files[i]).c_str(),
-                         Shown(reason).c_str());
-            ++refusedCount;
+        for (PendingRecord& p : pending) {
+            if (p.file->Sync()) continue;
+            outcomes[p.index].text = p.file->Path() + ": it cannot be written: " + p.file->Error();
+            p.file.reset(); // the new file is removed
         }
+        for (PendingRecord& p : pending) {
+            if (!p.file) continue;
+            ImportOutcome& done = outcomes[p.index];
+            const std::string path = p.file->Path(), target = p.file->TargetPath();
+            if (p.file->Commit(TextFile::FolderSync::Later)) {
+                done.imported = true;
+                done.text = path;
+                done.moves = p.moves;
+                folders.insert(FolderOf(target));
+            } else {
+                done.text = path + ": it cannot be written: " + p.file->Error();
+            }
+            p.file.reset();
+        }
+        for (size_t i = start; i < end; ++i) {
+            TellOutcome(files[i], outcomes[i], out, err);
+            ++(outcomes[i].imported ? imported : refusedCount);
+        }
+    }
+    for (const std::string& folder : folders) {
+        std::string why;
+        if (SyncFolder(folder, why)) continue;
+        std::fprintf(err, "gamtool: %s: the new game files may not survive a crash: %s\n",
+                     Shown(folder).c_str(), why.c_str());
+        ok = false;
     }
     std::fprintf(out, "%d imported, %d refused\n", imported, refusedCount);
     return ok && refusedCount == 0 ? 0 : 1;
