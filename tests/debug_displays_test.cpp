@@ -123,7 +123,7 @@ TEST(DebugDisplays, PrintPositionIntoTheLog) {
     Probe p;
     Game& g = p.g;
     ASSERT_TRUE(g.files.GameLog.Rewrite(p.dir + "/GameLog.log"));
-    g.files.LogHeaderWritten = true;
+    g.fileRec.LogHeaderWritten = true;
     g.LogOn = true;
     PrintPosition(g, g.b.BanMap, true);
     g.files.GameLog.Close();

@@ -21,7 +21,7 @@ TEST(GameLog, HeaderComesBeforeTheFirstLoggedLine) {
     InFreshDir d("LogHeader");
     TestGame tg;
     OpenGameLog(*tg);
-    tg->files.LogDate = {1989, 10, 10};
+    tg->fileRec.LogDate = {1989, 10, 10};
     LogLine(*tg, "before");
     tg->LogOn = true;
     LogLine(*tg, "Handicap assigned: 2");

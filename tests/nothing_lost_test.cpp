@@ -446,7 +446,7 @@ TEST(NothingLost, HeaderValuesWithParenthesesOrQuotesReadBack) {
     Game& g = *tg;
     for (int i = 1; i <= HeaderFieldCount; ++i) g.sh.GameHeader[i].Key = HeaderKeys[i - 1];
     g.sh.GameHeader[12].Value = "a \"quoted\" (remark)";
-    g.files.SavePath = "REC.GAM";
+    g.fileRec.SavePath = "REC.GAM";
     g.sh.GameDir = "";
     ASSERT_TRUE(WriteGameHeader(g));
     ASSERT_TRUE(CommitSaveFile(g));
@@ -524,7 +524,7 @@ TEST(NothingLost, RewriteReplacesTheOldFileOnlyWhenComplete) {
     TestGame tg;
     Game& g = *tg;
     for (int i = 1; i <= HeaderFieldCount; ++i) g.sh.GameHeader[i].Key = HeaderKeys[i - 1];
-    g.files.SavePath = "gam\\TEMPHIST.GAM";
+    g.fileRec.SavePath = "gam\\TEMPHIST.GAM";
     ASSERT_TRUE(WriteGameHeader(g));
     EXPECT_EQ(ReadFile(in.dir + "/gam/TEMPHIST.GAM"), "the previous game\r\n");
     g.files.SaveFile.Close(); // given up before it was complete

@@ -56,7 +56,7 @@ TEST(RecordFile, HistoryOfATwoStoneHandicapGameIsLaidOutByteForByte) {
     SetUpHeader(g);
     g.sh.GameHeader[1].Value = "Club match";
     g.sh.Handicap = 2;
-    g.files.SavePath = dir + "\\TEMPHIST.GAM";
+    g.fileRec.SavePath = dir + "\\TEMPHIST.GAM";
     g.b.BlackMoveNo = 1;
     ASSERT_TRUE(WriteGameHeader(g));
     ASSERT_TRUE(CommitSaveFile(g));
@@ -93,14 +93,14 @@ TEST(RecordFile, WithoutHandicapTheHeaderEndsAtTheMarkAndCountersStay) {
     TestGame tg;
     Game& g = *tg;
     SetUpHeader(g);
-    g.files.SavePath = dir + "/TEMPHIST.GAM";
-    WriteFile(g.files.SavePath, "old content that the rewrite removes\r\n");
+    g.fileRec.SavePath = dir + "/TEMPHIST.GAM";
+    WriteFile(g.fileRec.SavePath, "old content that the rewrite removes\r\n");
     g.b.MoveNum = 5;
     g.b.BlackMoveNo = 3;
     ASSERT_TRUE(WriteGameHeader(g));
     ASSERT_TRUE(CommitSaveFile(g));
     g.files.SaveFile.Close();
-    EXPECT_EQ(ReadFile(g.files.SavePath), "s" + HeaderLines("") + "(");
+    EXPECT_EQ(ReadFile(g.fileRec.SavePath), "s" + HeaderLines("") + "(");
     EXPECT_EQ(g.b.MoveNum, 5);
     EXPECT_EQ(g.b.BlackMoveNo, 3);
 }
@@ -136,11 +136,11 @@ TEST(RecordFile, HandicapStonesFollowThePlacingOrder) {
         SetUpHeader(g);
         g.sh.Handicap = static_cast<int16_t>(c.stones);
         g.b.BlackMoveNo = 1;
-        g.files.SavePath = dir + "/H.GAM";
+        g.fileRec.SavePath = dir + "/H.GAM";
         ASSERT_TRUE(WriteGameHeader(g));
         ASSERT_TRUE(CommitSaveFile(g));
         g.files.SaveFile.Close();
-        EXPECT_EQ(ReadFile(g.files.SavePath), "s" + HeaderLines("") + "(" + lines);
+        EXPECT_EQ(ReadFile(g.fileRec.SavePath), "s" + HeaderLines("") + "(" + lines);
     }
     EXPECT_TRUE(HandicapStonePoints(0).empty());
 }
@@ -173,12 +173,12 @@ TEST(RecordFile, SaveFileThatCannotBeCreatedIsReportedAndStaysClosed) {
     TestGame tg;
     Game& g = *tg;
     SetUpHeader(g);
-    g.files.SavePath = dir + "/missing/TEMP.GAM";
+    g.fileRec.SavePath = dir + "/missing/TEMP.GAM";
     long before = tg.plat.VirtualMs();
     EXPECT_FALSE(WriteGameHeader(g));
     // The path and the system's reason follow the message.
     const std::string shown =
-        "Cannot find file " + g.files.SavePath + ": No such file or directory";
+        "Cannot find file " + g.fileRec.SavePath + ": No such file or directory";
     EXPECT_EQ(ScreenRow(g, 1), (shown.substr(0, 79) + std::string(80, ' ')).substr(0, 80));
     EXPECT_GE(tg.plat.VirtualMs() - before, 2000); // the message stays readable
     EXPECT_FALSE(g.files.SaveFile.IsOpen());

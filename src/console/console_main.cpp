@@ -54,7 +54,7 @@ int RunConsole(Platform& plat, const CommandLine& cl, ConsoleEnd& end) {
     auto g = std::make_unique<Game>(plat);
     if (cl.SeedGiven) g->Random.Seed(cl.Seed);
     const int code = RunCycle(*g, end.Fatal);
-    end.Errors = g->files.Errors;
+    end.Errors = g->fileRec.Errors;
     return code;
 }
 

@@ -207,7 +207,7 @@ static bool MayStoreIn(Game& g, const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return true;
     if (SameFile(path, g.plat.FilePath(g.sh.GameDir + TempGameName))) return true;
-    if (g.sh.Saving && SameFile(path, g.plat.FilePath(g.files.SavePath))) return true;
+    if (g.sh.Saving && SameFile(path, g.plat.FilePath(g.fileRec.SavePath))) return true;
     if (AskYesNo(g, "The file exists. Replace it ?  y/n")) return true;
     s.WriteLn("The game is not stored.");
     return false;
@@ -289,15 +289,15 @@ void PrepareSaving(Game& g) {
     }
     s.GotoXY(1, messageLine);
     const bool wasSaving = sh.Saving;
-    const std::string oldPath = g.files.SavePath;
-    g.files.SavePath = sh.FileName;
+    const std::string oldPath = g.fileRec.SavePath;
+    g.fileRec.SavePath = sh.FileName;
     if (RewriteSaveFile(g)) {
         sh.Saving = true;
-        g.files.StoppedSavePath.clear(); // a new save file holds every move
+        g.fileRec.StoppedSavePath.clear(); // a new save file holds every move
     } else if (wasSaving) {
         // A name that cannot be created leaves the game stored where it was,
         // and the user is told which file that is.
-        g.files.SavePath = oldPath;
+        g.fileRec.SavePath = oldPath;
         sh.Saving = g.files.SaveFile.Append(g.plat.FilePath(oldPath), true);
         const std::string note =
             sh.Saving ? "The game is still being saved into " + oldPath + "."

@@ -114,14 +114,14 @@ void WriteHistoryFile(Game& g) {
         s.WriteLn("History has " + RightAlign(n, 3) + " moves in it.");
         s.WriteLn(" Handicap was: " + std::to_string(g.sh.Handicap));
     }
-    g.files.SavePath = g.sh.GameDir + HistoryGameName;
+    g.fileRec.SavePath = g.sh.GameDir + HistoryGameName;
     // After a loaded position the move list no longer replays to the board:
     // the history of the last game is kept instead.
     if (b.LoadedPosition) {
-        ReportFileError(g, "Position loaded: " + g.files.SavePath + " is left as it was");
+        ReportFileError(g, "Position loaded: " + g.fileRec.SavePath + " is left as it was");
         return;
     }
-    const std::string path = g.plat.FilePath(g.files.SavePath);
+    const std::string path = g.plat.FilePath(g.fileRec.SavePath);
     std::error_code ec;
     if (std::filesystem::exists(path, ec) && HistoryHoldsGame(g, path)) return;
     b.Opponent = Black;

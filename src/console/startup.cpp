@@ -58,7 +58,7 @@ void StartUp(Game& g) {
     SetUpHeader(g);
     ResetState(g);
     OpenGameLog(g);
-    g.files.LogDate = g.plat.Today();
+    g.fileRec.LogDate = g.plat.Today();
 }
 
 void RunMainCycle(Game& g) {

@@ -47,9 +47,9 @@ GtpSnapshot TakeSnapshot(GtpSession& s) {
     snap.mv = g.mv;
     snap.op = g.op;
     snap.sh = g.sh;
-    snap.SavePath = g.files.SavePath;
-    snap.LogDate = g.files.LogDate;
-    snap.LogHeaderWritten = g.files.LogHeaderWritten;
+    snap.SavePath = g.fileRec.SavePath;
+    snap.LogDate = g.fileRec.LogDate;
+    snap.LogHeaderWritten = g.fileRec.LogHeaderWritten;
     snap.DebugOn = g.DebugOn;
     snap.LogOn = g.LogOn;
     snap.Random = g.Random;
@@ -67,9 +67,9 @@ void RestoreSnapshot(GtpSession& s, const GtpSnapshot& snap) {
     g.mv = snap.mv;
     g.op = snap.op;
     g.sh = snap.sh;
-    g.files.SavePath = snap.SavePath;
-    g.files.LogDate = snap.LogDate;
-    g.files.LogHeaderWritten = snap.LogHeaderWritten;
+    g.fileRec.SavePath = snap.SavePath;
+    g.fileRec.LogDate = snap.LogDate;
+    g.fileRec.LogHeaderWritten = snap.LogHeaderWritten;
     g.DebugOn = snap.DebugOn;
     g.LogOn = snap.LogOn;
     g.Random = snap.Random;
@@ -89,7 +89,7 @@ void NewGtpGame(GtpSession& s) {
     // standard error after the command.
     g.quiet.StopOnConsistency = false;
     NewAnalysisGame(g);
-    g.files.LogDate = s.plat.Today();
+    g.fileRec.LogDate = s.plat.Today();
     g.sh.MoveX = 1;
     g.sh.MoveY = 0;
     ReadClock(g, g.sh.MoveStart);

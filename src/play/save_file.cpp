@@ -82,20 +82,20 @@ bool RewriteSaveFile(Session& g, const std::string& outcome) {
 }
 
 void SaveAfterTakeBack(Session& g, int handicapBefore) {
-    FileState& files = g.files;
+    FileRec& rec = g.fileRec;
     if (g.sh.Saving) {
         const std::string stopped = "; saving stopped";
         if (RewriteSaveFile(g, stopped)) return;
         // A new file that could not be made at all was told without it.
-        const std::vector<std::string>& told = files.Errors;
+        const std::vector<std::string>& told = rec.Errors;
         if (told.empty() || told.back().size() < stopped.size() ||
             told.back().compare(told.back().size() - stopped.size(), stopped.size(), stopped) != 0)
-            ReportFileError(g, "Saving stopped: " + g.plat.FilePath(files.SavePath));
+            ReportFileError(g, "Saving stopped: " + g.plat.FilePath(rec.SavePath));
         // The old file still holds the moves taken back: it is cut back to
         // the moves on the board, which a full disk allows.
         g.sh.Saving = false;
-        files.StoppedSavePath = files.SavePath;
-        files.StoppedSaveHandicap = handicapBefore;
+        rec.StoppedSavePath = rec.SavePath;
+        rec.StoppedSaveHandicap = handicapBefore;
     }
     CutStoppedSaveFile(g);
 }

@@ -10,7 +10,7 @@
 namespace go {
 
 void KeepFileError(Session& g, const std::string& message) {
-    if (g.files.Errors.size() < KeptFileErrors) g.files.Errors.push_back(EscapeControl(message));
+    if (g.fileRec.Errors.size() < KeptFileErrors) g.fileRec.Errors.push_back(EscapeControl(message));
 }
 
 bool FileIsMissing(const std::string& why) {

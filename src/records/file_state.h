@@ -1,5 +1,6 @@
-// The files the game keeps open: the game log, the save file and the stored
-// game being replayed.
+// The files the game keeps open (the game log, the save file and the stored
+// game being replayed), and the plain record of what the session knows about
+// its files, which a copy of the session's state carries whole.
 #pragma once
 
 #include <string>
@@ -13,8 +14,11 @@ namespace go {
 struct FileState {
     TextFile GameLog;
     TextFile SaveFile;
-    std::string SavePath; // the name SaveFile is bound to
     TextFile GameFile;
+};
+
+struct FileRec {
+    std::string SavePath; // the name SaveFile is bound to
     CalendarDate LogDate; // the date read at start-up for the log header
     bool LogHeaderWritten = false;
     std::vector<std::string> Errors; // the file errors told to the user

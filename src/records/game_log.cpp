@@ -10,13 +10,13 @@ void OpenGameLog(Session& g) {
     std::string path = g.plat.FilePath(GameLogName);
     if (!g.files.GameLog.Rewrite(path))
         throw FatalError("cannot create the game log " + path + ": " + g.files.GameLog.Error());
-    g.files.LogHeaderWritten = false;
+    g.fileRec.LogHeaderWritten = false;
 }
 
 static void EnsureHeader(Session& g) {
-    if (g.files.LogHeaderWritten) return;
-    g.files.LogHeaderWritten = true;
-    const CalendarDate& d = g.files.LogDate;
+    if (g.fileRec.LogHeaderWritten) return;
+    g.fileRec.LogHeaderWritten = true;
+    const CalendarDate& d = g.fileRec.LogDate;
     g.files.GameLog.WriteLn("******  Log of game played on " + std::to_string(d.Month) + " " +
                             std::to_string(d.Day) + " " + std::to_string(d.Year) + "  ******");
     g.files.GameLog.WriteLn();

@@ -30,7 +30,7 @@ std::string HeaderSafe(std::string value) {
 // stored games of a new play folder are kept.  A typed directory is never made.
 static void MakeStartUpGameDir(Session& g) {
     const std::string dir = StartUpGameDir;
-    if (g.sh.GameDir != dir || g.files.SavePath.rfind(dir, 0) != 0) return;
+    if (g.sh.GameDir != dir || g.fileRec.SavePath.rfind(dir, 0) != 0) return;
     std::error_code ec;
     std::filesystem::create_directory(g.plat.FilePath(dir), ec);
 }
@@ -38,7 +38,7 @@ static void MakeStartUpGameDir(Session& g) {
 bool WriteGameHeader(Session& g) {
     TextFile& f = g.files.SaveFile;
     MakeStartUpGameDir(g);
-    const std::string path = g.plat.FilePath(g.files.SavePath);
+    const std::string path = g.plat.FilePath(g.fileRec.SavePath);
     if (!f.RewriteAtomic(path, true)) {
         const std::string message = "Cannot find file " + path + ": " + f.Error();
         g.scr().WriteLn(EscapeControl(message).substr(0, ScreenCols - 1));
@@ -68,22 +68,21 @@ void StopSaving(Session& g) {
     std::string why = f.Error();
     f.Close();
     g.sh.Saving = false;
-    g.files.StoppedSavePath = g.files.SavePath;
-    g.files.StoppedSaveHandicap = g.sh.Handicap;
+    g.fileRec.StoppedSavePath = g.fileRec.SavePath;
+    g.fileRec.StoppedSaveHandicap = g.sh.Handicap;
     ReportFileError(g, "Cannot write " + f.Path() + ": " + why + "; saving stopped");
 }
 
 void StopSavingForLoadedPosition(Session& g) {
-    FileState& files = g.files;
     // The lines written before the load stay: no later take-back cuts them.
-    files.StoppedSavePath.clear();
+    g.fileRec.StoppedSavePath.clear();
     if (!g.sh.Saving) return;
-    TextFile& f = files.SaveFile;
+    TextFile& f = g.files.SaveFile;
     f.Write(")");
     f.Close();
     g.sh.Saving = false;
     std::string message =
-        "Position loaded: saving stopped; " + files.SavePath + " holds the moves before it";
+        "Position loaded: saving stopped; " + g.fileRec.SavePath + " holds the moves before it";
     if (f.Failed()) message = "Cannot write " + f.Path() + ": " + f.Error() + "; saving stopped";
     ReportFileError(g, message);
 }
@@ -123,14 +122,14 @@ bool CutMoveLines(const std::string& path, int keep, std::string& error) {
 }
 
 void CutStoppedSaveFile(Session& g) {
-    FileState& files = g.files;
-    if (files.StoppedSavePath.empty()) return;
-    const std::string path = g.plat.FilePath(files.StoppedSavePath);
+    FileRec& rec = g.fileRec;
+    if (rec.StoppedSavePath.empty()) return;
+    const std::string path = g.plat.FilePath(rec.StoppedSavePath);
     std::string why;
-    const int keep = SavedLinesFor(g.b.MoveListNext - 1, files.StoppedSaveHandicap);
+    const int keep = SavedLinesFor(g.b.MoveListNext - 1, rec.StoppedSaveHandicap);
     if (!CutMoveLines(path, keep, why)) {
         ReportFileError(g, "Cannot cut back " + path + ": " + why + "; it holds moves taken back");
-        files.StoppedSavePath.clear();
+        rec.StoppedSavePath.clear();
     }
 }
 

@@ -17,7 +17,7 @@ struct Session;
 constexpr const char* TempGameName = "TEMP.GAM";
 constexpr const char* HistoryGameName = "TEMPHIST.GAM";
 
-// Starts the rewrite of the save file, bound to its path (FileState::SavePath):
+// Starts the rewrite of the save file, bound to its path (FileRec::SavePath):
 // the header, "(" and the handicap stones go to a new file that replaces the
 // old one at CommitSaveFile.  False, with "Cannot find file ", the path and the
 // system's reason on the screen, when the file cannot be created.

@@ -51,7 +51,7 @@ void ResetState(Session& g) {
     b.Captures.assign(1, CaptureRec{});
     b.CapCount = 0;
     b.LoadedPosition = false;
-    g.files.StoppedSavePath.clear();
+    g.fileRec.StoppedSavePath.clear();
     sh.WhiteTime = TimeRec{};
     sh.BlackTime = TimeRec{};
     for (LineRec& l : an.SectorLines) l = LineRec{};

@@ -30,6 +30,7 @@ struct Session : QuietTraceOwner, Engine {
 
     SessionState sh;
     FileState files;
+    FileRec fileRec;
 
     // Sends the engine's traces to the quiet trace.
     void UseQuietTrace() { tracer = &quiet; }
