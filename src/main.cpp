@@ -32,10 +32,11 @@ int Fail(const std::string& msg) {
 int Terminal(const go::CommandLine& cl) {
     int code;
     go::ConsoleEnd end;
-    go::FolderLock lock;
-    if (!go::LockPlayFolder(lock)) return 1;
+    go::FolderLocks locks;
+    if (!go::LockPlayFolder(locks)) return 1;
     try {
         go::TerminalPlatform plat(cl.OwnPalette);
+        plat.Locks() = std::move(locks);
         code = go::RunConsole(plat, cl, end);
     } catch (const go::FatalError& e) {
         go::RestoreTerminal();

@@ -114,12 +114,13 @@ bool StoneAt(const Screen& scr, const std::string& name) {
 }
 
 // Counts the files in dir that are no game record of the test (the new files
-// of rewrites that were given up must not stay behind).
+// of rewrites that were given up must not stay behind); the folder's lock
+// file is no left-over.
 int LeftOverFiles(const std::string& dir) {
     int n = 0;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(dir, ec))
-        if (e.path().filename().string()[0] == '.') ++n;
+        if (e.path().filename().string()[0] == '.' && e.path().filename() != LockFileName) ++n;
     return n;
 }
 
@@ -292,18 +293,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(ReadFile(dir + "/gam"), "not a folder\n");
                       EXPECT_NE(r.err.find("gam/TEMPHIST.GAM: Not a directory"), std::string::npos);
                   }},
-        // The game log is on a full device: logging stops, the game is stored.
-        FaultCase{
-            "GameLogOnAFullDevice",
-            [](const std::string& dir) { fs::create_symlink("/dev/full", dir + "/GameLog.log"); },
-            TwoPeople + "3L0" + "4<Enter>1" + SixMoves + "00", 0,
-            [](const RunResult& r, const std::string& dir) {
-                EXPECT_TRUE(BottomLineShowed(r, "No space left on device; logging stopped"));
-                EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"),
-                          RecordHeader("Wu", "Bo") + SixLines + ")");
-                EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"),
-                          RecordHeader("Wu", "Bo") + SixLines + ")\r\n");
-            }},
+        // The game log outgrows the file-size limit, which the records fit
+        // under: logging stops, the game is stored.  (A log on a device other
+        // than the null device is refused at start-up.)
+        FaultCase{"GameLogOverTheFileSizeLimit", Nothing,
+                  TwoPeople + "3L0" + "4<Enter>1" + SixMoves + "00",
+                  static_cast<rlim_t>(RecordHeader("Wu", "Bo").size() + SixLines.size() + 3),
+                  [](const RunResult& r, const std::string& dir) {
+                      EXPECT_TRUE(BottomLineShowed(r, "File too large; logging stopped"));
+                      EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"),
+                                RecordHeader("Wu", "Bo") + SixLines + ")");
+                      EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"),
+                                RecordHeader("Wu", "Bo") + SixLines + ")\r\n");
+                  }},
         // The printer file is on a full device: the print is abandoned.
         FaultCase{
             "PrinterOnAFullDevice",

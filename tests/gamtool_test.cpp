@@ -1,5 +1,6 @@
 // The list maker gamtool: the list it writes for a folder of game files, the
 // files it skips, and that the file selection menu reads its list.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -221,6 +222,25 @@ TEST(Gamtool, GameStoredUnderALongNameIsListedAndReplays) {
     EXPECT_EQ(BoardCell(replay.screens[1], "D4"), " X ");
     EXPECT_EQ(BoardCell(replay.screens[1], "Q16"), "◄█►");
     EXPECT_EQ(BoardCell(replay.screens[1], "C3"), " X ");
+}
+
+// Import into a folder that a playing program holds as its game directory
+// is refused before anything is written there.
+TEST(Gamtool, ImportIntoAFolderAnotherProgramWritesInIsRefused) {
+    std::string dir = FreshDir("GamtoolImportLocked");
+    fs::create_directories(dir + "/games");
+    const int fd = ::open((dir + "/games/.gogame-lock").c_str(), O_RDWR | O_CREAT, 0600);
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
+    const std::string sgf = std::string(GOGAME_SOURCE_DIR) + "/tests/sgf/passes.sgf";
+    ToolResult r = RunGamtool(dir, "import '" + sgf + "' -o '" + dir + "/games'");
+    ::close(fd);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("games: refused, another gogame writes in it"), std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(dir + "/games/PASSES.GAM"));
 }
 
 TEST(Gamtool, ImportAndExportFromTheCommandLine) {

@@ -107,7 +107,7 @@ TEST(NothingLost, LongStoreNameIsStoredUnderItsListedForm) {
                   c.noted ? note : std::string(note.size(), ' '));
         EXPECT_EQ(ReadFile(dir + "/gam/" + c.stored + ".GAM"), RecordHeader("Wu", "Bo") + ")");
         EXPECT_EQ(std::distance(fs::directory_iterator(dir + "/gam"), fs::directory_iterator()),
-                  2); // the stored game and the history
+                  3); // the stored game, the history and the lock
     }
 }
 
@@ -373,12 +373,13 @@ INSTANTIATE_TEST_SUITE_P(
                                       "N  1BD 4\r\n)\r\n"}),
     [](const ::testing::TestParamInfo<NewGameCase>& info) { return std::string(info.param.name); });
 
-// Returns the names of the hidden files of a folder: the new files of
-// rewrites, which must never stay behind.
+// Returns the names of the hidden files of a folder but its lock file: the
+// new files of rewrites, which must never stay behind.
 std::vector<std::string> HiddenFiles(const std::string& dir) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string()[0] == '.') names.push_back(e.path().string());
+        if (e.path().filename().string()[0] == '.' && e.path().filename() != LockFileName)
+            names.push_back(e.path().string());
     return names;
 }
 
@@ -534,7 +535,8 @@ TEST(NothingLost, RewriteReplacesTheOldFileOnlyWhenComplete) {
     g.files.SaveFile.Close();
     EXPECT_EQ(ReadFile(in.dir + "/gam/TEMPHIST.GAM").substr(0, 4), "sE\"\"");
     int files = 0;
-    for (const auto& e : fs::directory_iterator(in.dir + "/gam")) files += e.is_regular_file();
+    for (const auto& e : fs::directory_iterator(in.dir + "/gam"))
+        files += e.is_regular_file() && e.path().filename() != LockFileName;
     EXPECT_EQ(files, 1);
 }
 

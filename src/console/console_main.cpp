@@ -11,6 +11,7 @@
 #include "platform/screen_html.h"
 #include "platform/text_file.h"
 #include "records/game_log.h"
+#include "records/session_state.h"
 
 namespace go {
 
@@ -37,16 +38,39 @@ int RunCycle(Game& g, std::string& fatal) {
 
 } // namespace
 
-bool LockPlayFolder(FolderLock& lock) {
-    if (!lock.Take(ResolvePath(GameLogName))) {
+bool LockPlayFolder(FolderLocks& locks) {
+    std::string why;
+    switch (locks.Take("", why, true)) {
+    case LockResult::Busy:
         std::fprintf(stderr,
                      "gogame: another gogame is playing in the folder %s (it holds %s); only one "
                      "program at a time can play in a folder\n",
-                     EscapeControl(CurrentFolder()).c_str(), GameLogName);
+                     EscapeControl(CurrentFolder()).c_str(), LockFileName);
         return false;
+    case LockResult::Refused:
+        std::fprintf(stderr, "gogame: cannot lock the folder %s: %s\n",
+                     EscapeControl(CurrentFolder()).c_str(), EscapeControl(why).c_str());
+        return false;
+    default:
+        break;
+    }
+    const std::string gam = ResolvePath(StartUpGameDir);
+    switch (locks.Take(gam, why)) {
+    case LockResult::Busy:
+        std::fprintf(stderr,
+                     "gogame: another gogame writes in the game directory %s (it holds %s); only "
+                     "one program at a time can write in a game directory\n",
+                     EscapeControl(FolderName(gam)).c_str(), LockFileName);
+        return false;
+    case LockResult::Refused:
+        std::fprintf(stderr, "gogame: cannot lock the game directory %s: %s\n",
+                     EscapeControl(FolderName(gam)).c_str(), EscapeControl(why).c_str());
+        return false;
+    default:
+        break;
     }
     RemoveStaleRewrites("", ".GAM");
-    RemoveStaleRewrites(ResolvePath("gam"), ".GAM");
+    if (locks.Holds(gam)) RemoveStaleRewrites(gam, ".GAM");
     return true;
 }
 
@@ -67,9 +91,10 @@ int RunHeadlessConsole(const CommandLine& cl) {
                      EscapeControl(std::string("key script: ") + e.what()).c_str());
         return 2;
     }
-    FolderLock lock;
-    if (!LockPlayFolder(lock)) return 1;
+    FolderLocks locks;
+    if (!LockPlayFolder(locks)) return 1;
     HeadlessPlatform plat(std::move(tokens), cl.Headless);
+    plat.Locks() = std::move(locks);
     ConsoleEnd end;
     const int code = RunConsole(plat, cl, end);
     if (!end.Fatal.empty()) std::fprintf(stderr, "gogame: %s\n", end.Fatal.c_str());

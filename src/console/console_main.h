@@ -18,10 +18,11 @@ struct ConsoleEnd {
     std::vector<std::string> Errors;
     std::string Fatal;
 };
-// Takes the lock of the play folder for the program's life and removes the
-// new files that rewrites of killed programs left there; false, with the
-// user told, when another program plays in this folder.
-bool LockPlayFolder(FolderLock& lock);
+// Takes the locks of the play folder for the program's life and of the
+// start-up game directory when it exists, and removes the new files that
+// rewrites of killed programs left in both; false, with the user told, when
+// another program plays in this folder or writes in that directory.
+bool LockPlayFolder(FolderLocks& locks);
 // Runs the main cycle on the platform until the program ends, with the
 // engine's generator seeded as the command line asks.
 int RunConsole(Platform& plat, const CommandLine& cl, ConsoleEnd& end);

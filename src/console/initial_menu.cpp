@@ -16,6 +16,7 @@
 #include "display/keys.h"
 #include "display/status_panel.h"
 #include "play/clocks.h"
+#include "records/game_dirs.h"
 #include "records/game_log.h"
 #include "records/handicap_points.h"
 #include "records/record_file.h"
@@ -307,14 +308,26 @@ void PrepareSaving(Game& g) {
     g.plat.Delay(StorePauseMs);
 }
 
-// Reads a new game directory, used as typed.
+// Reads a new game directory, used as typed.  The new directory is held
+// before the old one is let go; one that another program writes in is
+// refused with the reason, and the old one stays.
 void NewGameDirectory(Game& g) {
     TextScreen& s = g.scr();
     ClearRegion(g, 1, 8, 79, 20);
     s.WriteLn("Present game directory:  " + g.sh.GameDir);
     s.Write("New directory ?  ");
-    g.sh.GameDir = TypedFileName(g.plat.ReadLine(TypedLineLength));
+    const std::string typed = TypedFileName(g.plat.ReadLine(TypedLineLength));
+    std::string why;
     ClearRegion(g, 1, 8, 79, 20);
+    if (!HoldGameDirectory(g, typed, why)) {
+        // The reason stays below the menu until something else is shown.
+        s.GotoXY(1, 8);
+        s.WriteLn(EscapeControl(why).substr(0, ScreenCols - 1));
+        s.WriteLn(EscapeControl("The game directory stays " + g.sh.GameDir + "."));
+        return;
+    }
+    g.sh.GameDir = typed;
+    KeepGameDirectories(g);
 }
 
 // Runs the initial menu until play starts, a new game is asked for or the program quits.
@@ -345,6 +358,7 @@ void InitialMenu(Game& g, int16_t& choiceCode) {
             break;
         case 4:
             PrepareSaving(g);
+            KeepGameDirectories(g);
             break;
         case 5:
             NewGameDirectory(g);
@@ -353,6 +367,7 @@ void InitialMenu(Game& g, int16_t& choiceCode) {
             if (sh.Saving) {
                 g.files.SaveFile.Close(); // no end mark
                 sh.Saving = false;
+                KeepGameDirectories(g);
             }
             choiceCode = 1;
             return;

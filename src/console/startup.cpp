@@ -5,6 +5,7 @@
 #include "display/keys.h"
 #include "movegen/machine_move.h"
 #include "movegen/opening.h"
+#include "records/game_dirs.h"
 #include "records/game_log.h"
 #include "records/record_player.h"
 
@@ -57,6 +58,10 @@ void StartUp(Game& g) {
     SignOn(g);
     SetUpHeader(g);
     ResetState(g);
+    // A new game starts in the start-up game directory, held when it can be.
+    std::string why;
+    HoldGameDirectory(g, g.sh.GameDir, why);
+    KeepGameDirectories(g);
     OpenGameLog(g);
     g.fileRec.LogDate = g.plat.Today();
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/folder_lock.h"
 #include "platform/text_screen.h"
 
 namespace go {
@@ -79,6 +80,10 @@ class Platform {
     // JOSEKI.JOS): the current directory first, then the program's folders.
     virtual std::string DataFilePath(const std::string& name);
 
+    // The locks of the folders the program writes in: the play folder, taken
+    // at start-up, and the game directories.
+    FolderLocks& Locks() { return locks_; }
+
     // Shows the screen now (the backends also do so before every wait).
     virtual void Present() {}
 
@@ -87,6 +92,7 @@ class Platform {
 
   protected:
     TextScreen screen_;
+    FolderLocks locks_;
     std::string printerError_; // the failure of the print under way
 };
 

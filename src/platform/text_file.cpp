@@ -12,44 +12,90 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 
 #include "platform/signals.h"
+#include "platform/trusted_links.h"
 
 namespace go {
 
 // A read looks for a termination signal every this many bytes.
 constexpr long SignalCheckBytes = 1L << 16;
 
-// Tells whether path names an existing folder.
-static bool IsFolder(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+// Names what kind of file st describes, for a message.
+static std::string KindOf(const struct stat& st) {
+    if (S_ISFIFO(st.st_mode)) return "a FIFO";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    return "not a regular file";
 }
 
-bool TextFile::Open(const std::string& p, const char* mode) {
+// Tells whether st is the null device, which a writer may write to.
+static bool IsNullDevice(const struct stat& st) {
+    struct stat null;
+    return S_ISCHR(st.st_mode) && ::stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) &&
+           st.st_rdev == null.st_rdev;
+}
+
+// Tells whether a writer may write to the file st describes: a regular file
+// or a device (only the null device when filesOnly), never a FIFO, which
+// would wait for a reader, or a socket.
+static bool Writable(const struct stat& st, bool filesOnly, std::string& why) {
+    if (S_ISREG(st.st_mode) || IsNullDevice(st)) return true;
+    if (!filesOnly && S_ISCHR(st.st_mode)) return true;
+    why = S_ISDIR(st.st_mode) ? std::strerror(EISDIR)
+                              : "it is " + KindOf(st) + ", not a regular file";
+    return false;
+}
+
+bool TextFile::Open(const std::string& p, bool append) {
     path_ = p;
     failed_ = false;
     unsynced_ = true;
     flushedSize_ = 0;
     readMax_ = readLimit_ = -1;
-    if (IsFolder(p)) {
-        error_ = std::strerror(EISDIR);
-        return false;
-    }
-    f_ = std::fopen(p.c_str(), mode);
-    if (!f_) {
+    std::string target;
+    if (!FollowTrustedLinks(p, target, error_)) return false;
+    struct stat st;
+    if (::lstat(target.c_str(), &st) == 0 && !Writable(st, filesOnly_, error_)) return false;
+    // Opened without waiting (a FIFO would wait for a reader) and without
+    // following a link put in place since the walk.
+    const int fd = ::open(target.c_str(),
+                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
+                              (append ? O_APPEND : 0),
+                          0666);
+    if (fd < 0) {
         error_ = std::strerror(errno);
         return false;
     }
+    if (::fstat(fd, &st) != 0 || !Writable(st, filesOnly_, error_)) {
+        if (error_.empty()) error_ = std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    // A device is written to and never emptied.
+    if (!append && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+        error_ = std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    f_ = ::fdopen(fd, append ? "ab" : "wb");
+    if (!f_) {
+        error_ = std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
     error_.clear();
-    if (mode[0] == 'a' && std::fseek(f_, 0, SEEK_END) == 0) flushedSize_ = std::ftell(f_);
+    if (append && std::fseek(f_, 0, SEEK_END) == 0) flushedSize_ = std::ftell(f_);
     return true;
 }
 
 bool TextFile::Rewrite(const std::string& path, bool crlf) {
     Close();
     crlf_ = crlf;
-    return Open(path, "wb");
+    return Open(path, false);
 }
 
 bool TextFile::Reset(const std::string& path, long maxBytes) {
@@ -59,7 +105,9 @@ bool TextFile::Reset(const std::string& path, long maxBytes) {
     flushedSize_ = 0;
     // A device or a pipe may never end, and a pipe would wait for a writer:
     // only a regular file is read, and it is looked at before it is read.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    std::string target;
+    if (!FollowTrustedLinks(path, target, error_)) return false;
+    int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
         error_ = std::strerror(errno);
         return false;
@@ -106,33 +154,13 @@ void TextFile::Unget(int c) {
 bool TextFile::Append(const std::string& path, bool crlf) {
     Close();
     crlf_ = crlf;
-    return Open(path, "ab");
+    return Open(path, true);
 }
 
-// Returns the file a path finally names when it is a symbolic link (or a
-// chain of them), a relative target read from the link's own folder, so that
-// a rewrite replaces the target and keeps the link.  The path itself when it
-// is no link, or when the target exists and is no regular file: a device or
-// a pipe never takes the place of a game.
-static std::string LinkTarget(const std::string& path) {
-    constexpr int MaxLinkHops = 40;
-    std::string p = path;
-    for (int hop = 0;; ++hop) {
-        struct stat st;
-        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
-        if (hop == MaxLinkHops) return path;
-        std::string target(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(p.c_str(), target.data(), target.size());
-        if (n <= 0 || static_cast<size_t>(n) >= target.size()) return path;
-        target.resize(static_cast<size_t>(n));
-        const size_t slash = p.rfind('/');
-        if (target[0] != '/' && slash != std::string::npos)
-            target = p.substr(0, slash + 1) + target;
-        p = target;
-    }
-    struct stat st;
-    if (p != path && ::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return path;
-    return p;
+// Returns the folder part of path with its trailing "/", "" for none.
+static std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
 bool TextFile::RewriteAtomic(const std::string& path, bool crlf) {
@@ -142,36 +170,45 @@ bool TextFile::RewriteAtomic(const std::string& path, bool crlf) {
     failed_ = false;
     unsynced_ = true;
     flushedSize_ = 0;
-    if (IsFolder(path)) {
+    // The new file is made beside the file it replaces: the link's target
+    // when path is a trusted symbolic link.  A device or a pipe never takes
+    // the place of a game: then the name itself is replaced.
+    std::string target;
+    if (!FollowTrustedLinks(path, target, error_)) return false;
+    struct stat old;
+    const bool exists = ::lstat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) {
         error_ = std::strerror(EISDIR);
         return false;
     }
-    // The new file is made beside the file it replaces: the link's target
-    // when path is a symbolic link.
-    targetPath_ = LinkTarget(path);
-    const std::string& target = targetPath_;
-    const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temp = folder + "." + base + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
+    const bool keepsFile = exists && S_ISREG(old.st_mode);
+    if (exists && !keepsFile) {
+        std::string folder = FolderOf(path);
+        if (!folder.empty() && !FollowTrustedLinks(folder, folder, error_)) return false;
+        if (!folder.empty() && folder.back() != '/') folder += "/";
+        target = folder + path.substr(path.rfind('/') + 1);
+    }
+    targetPath_ = target;
+    const std::string folder = FolderOf(target);
+    const std::string base = target.substr(folder.size());
+    std::string temp = folder + "." + base + RewriteMark + "XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         error_ = std::strerror(errno);
         return false;
     }
     // The lock tells a program cleaning the folder that the new file is in use.
     (void)::flock(fd, LOCK_EX | LOCK_NB);
-    // The new file gets the old one's permissions, or those of a new file.
-    struct stat st;
-    mode_t mode;
-    if (::stat(path.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
+    // A followed file keeps its owner, group and mode where it may; a new
+    // file gets those of any new file.
+    if (keepsFile) {
+        (void)::fchown(fd, old.st_uid, old.st_gid);
+        (void)::fchmod(fd, old.st_mode & 07777);
     } else {
-        mode_t mask = ::umask(0);
+        const mode_t mask = ::umask(0);
         ::umask(mask);
-        mode = 0666 & ~mask;
+        (void)::fchmod(fd, 0666 & ~mask);
     }
-    (void)::fchmod(fd, mode);
     f_ = ::fdopen(fd, "wb");
     if (!f_) {
         error_ = std::strerror(errno);
@@ -369,16 +406,21 @@ bool TextFile::Flush() {
     return true;
 }
 
-// Tells whether name is that of the new file of a rewrite: "." + the name of
-// a file ending in extension + "." + the six letters or digits of mkstemp.
-static bool IsRewriteName(const std::string& name, const std::string& extension) {
-    constexpr size_t Unique = 6;
-    if (name.size() < 1 + extension.size() + 1 + Unique || name[0] != '.') return false;
-    const size_t dot = name.size() - Unique - 1;
-    if (name[dot] != '.') return false;
-    for (size_t i = dot + 1; i < name.size(); ++i)
+// The letters or digits mkstemp puts at the end of a new file's name.
+constexpr size_t UniqueLength = 6;
+
+// Tells whether name is "." + the name of a file ending in extension (any
+// letter case) + mark + the six letters or digits of mkstemp.
+static bool IsRewriteName(const std::string& name, const std::string& extension,
+                          const std::string& mark) {
+    if (name.size() < 1 + extension.size() + mark.size() + UniqueLength || name[0] != '.')
+        return false;
+    const size_t unique = name.size() - UniqueLength;
+    for (size_t i = unique; i < name.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
-    const size_t ext = dot - extension.size();
+    if (name.compare(unique - mark.size(), mark.size(), mark) != 0) return false;
+    const size_t ext = unique - mark.size() - extension.size();
+    // At least one character of the file's name before its extension.
     if (ext < 2) return false;
     for (size_t i = 0; i < extension.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(name[ext + i])) !=
@@ -387,22 +429,56 @@ static bool IsRewriteName(const std::string& name, const std::string& extension)
     return true;
 }
 
+// Tells whether the six characters that end name mix letters of both cases
+// or letters and digits, as those of mkstemp nearly always do, and a word a
+// person chose (".CLUB.GAM.backup") does not.
+static bool MixedUnique(const std::string& name) {
+    bool lower = false, upper = false, digit = false;
+    for (size_t i = name.size() - UniqueLength; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        lower = lower || std::islower(c);
+        upper = upper || std::isupper(c);
+        digit = digit || std::isdigit(c);
+    }
+    return lower + upper + digit >= 2;
+}
+
+// A file of the older naming left this long unchanged may be removed; a
+// younger one may be another program's transfer under way.
+constexpr time_t OldRewriteAgeSeconds = 3600;
+
+// Tells whether the open file fd begins as a game record written here does:
+// "s" and then the first key with its quote.
+static bool HoldsRecordHeader(int fd) {
+    char head[3];
+    return ::pread(fd, head, sizeof head, 0) == 3 && head[0] == 's' && head[1] == 'E' &&
+           head[2] == '"';
+}
+
 int RemoveStaleRewrites(const std::string& folder, const std::string& extension) {
     DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!d) return 0;
     const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     int removed = 0;
+    const time_t now = ::time(nullptr);
     while (const dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
-        if (!IsRewriteName(name, extension)) continue;
+        const bool ours = IsRewriteName(name, extension, RewriteMark);
+        // The new files of the program's older versions had no mark of their own.
+        const bool older = !ours && IsRewriteName(name, extension, ".") && MixedUnique(name);
+        if (!ours && !older) continue;
         const std::string path = prefix + name;
-        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (fd < 0) continue;
         struct stat st;
-        // Only a regular file that no rewrite holds locked is left over.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::unlink(path.c_str()) == 0)
-            ++removed;
+        // Only a regular file of the running user that no rewrite holds
+        // locked is left over; one of the older naming must also hold a
+        // game record and be left unchanged for a while.
+        bool stale = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                     ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (stale && older)
+            stale = HoldsRecordHeader(fd) && now - st.st_mtime >= OldRewriteAgeSeconds;
+        if (stale && ::unlink(path.c_str()) == 0) ++removed;
         ::close(fd);
     }
     ::closedir(d);

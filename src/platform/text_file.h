@@ -23,7 +23,11 @@ class TextFile {
     ~TextFile() { Close(); }
 
     // Each open returns false (and leaves the file closed) on failure; the
-    // system's reason is then in Error().  A folder is never opened as a file.
+    // system's reason is then in Error().  A folder is never opened as a file,
+    // and a symbolic link is followed only when it belongs to the running
+    // user or to root (platform/trusted_links.h).  Rewrite and Append write
+    // to a regular file or a character device, which is never emptied; never
+    // to a FIFO or a socket.
     bool Rewrite(const std::string& path, bool crlf = false);
     // Opens a regular file of at most maxBytes for reading; anything else (a
     // device, a pipe, a file larger than that) is refused with the reason.
@@ -34,7 +38,9 @@ class TextFile {
     // complete: the text goes to a new file in the same folder, and Commit
     // puts it in place of the old one.  Closing before Commit leaves the old
     // file as it was.  A path that is a symbolic link keeps its link: the
-    // rewrite replaces the link's target, in the target's own folder.
+    // rewrite replaces the link's target, in the target's own folder, keeping
+    // its owner, group and mode where it may; a new file gets 0666 less the
+    // umask.  A link to a device or a pipe is itself replaced.
     bool RewriteAtomic(const std::string& path, bool crlf = false);
     // Whether Commit syncs the folder after its rename (Now), or leaves that
     // to the caller, which commits many files and then syncs their folder
@@ -53,6 +59,8 @@ class TextFile {
     void Close();
     bool IsOpen() const { return f_ != nullptr; }
     const std::string& Path() const { return path_; }
+    // Makes this file's writers refuse every device but the null device.
+    void RefuseDevices() { filesOnly_ = true; }
     const std::string& Error() const { return error_; }
     // True once a write has failed since the file was opened.
     bool Failed() const { return failed_; }
@@ -84,7 +92,8 @@ class TextFile {
     bool Flush();
 
   private:
-    bool Open(const std::string& p, const char* mode);
+    // Opens p for writing: emptied, or for appending.
+    bool Open(const std::string& p, bool append);
     void Fail(int err);
     // Reads one byte within the reading limit; EOF at the end or the limit.
     int Get();
@@ -97,14 +106,22 @@ class TextFile {
     bool crlf_ = false;
     bool failed_ = false;
     bool unsynced_ = true; // written to since the last Sync
+    bool filesOnly_ = false;
     long flushedSize_ = 0;
     long readMax_ = -1;   // the bytes a reader may read; -1 for no limit
     long readLimit_ = -1; // the bytes that may still be read
 };
 
+// The mark in the name of the new file of a whole-file rewrite:
+// "." + the file's name + this mark + six letters or digits.
+constexpr const char* RewriteMark = ".gogame-";
+
 // Removes from folder the new files of whole-file rewrites of files whose
 // names end in extension (any letter case) that a program left behind when it
-// ended before its commit; a file that a running rewrite still holds stays.
+// ended before its commit: files of the running user that no running rewrite
+// holds.  A file of the older naming ("." + name + "." + six letters or
+// digits, without the mark) is removed only when it also holds a game
+// record, has a mkstemp-like ending and has been left unchanged for an hour.
 // Returns the number of files removed.
 int RemoveStaleRewrites(const std::string& folder, const std::string& extension);
 

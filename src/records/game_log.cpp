@@ -8,6 +8,9 @@ namespace go {
 
 void OpenGameLog(Session& g) {
     std::string path = g.plat.FilePath(GameLogName);
+    // A log that is a pipe, a socket or a device other than the null device
+    // is refused, as a folder is: it would wait, or never keep the log.
+    g.files.GameLog.RefuseDevices();
     if (!g.files.GameLog.Rewrite(path))
         throw FatalError("cannot create the game log " + path + ": " + g.files.GameLog.Error());
     g.fileRec.LogHeaderWritten = false;

@@ -2,6 +2,8 @@
 // every game checked through the rules on a board of its own.
 #include "records/import_export.h"
 
+#include "platform/folder_lock.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <set>
 #include <system_error>
 
+#include "platform/folder_lock.h"
 #include "platform/headless_platform.h"
 #include "platform/text_file.h"
 #include "records/game_record.h"
@@ -203,6 +206,16 @@ int ImportGames(const ImportOptions& o, std::FILE* out, std::FILE* err) {
                          ec ? ec.message().c_str() : "it is no folder");
             return 1;
         }
+    }
+    // The folder is held as a game directory is, so that no program playing
+    // there writes it at the same time.
+    FolderLocks locks;
+    std::string why;
+    const LockResult held = locks.Take(dir.string(), why);
+    if (held == LockResult::Busy || held == LockResult::Refused) {
+        std::fprintf(err, "gamtool: %s: refused, %s\n", Shown(dir.string()).c_str(),
+                     Shown(held == LockResult::Busy ? "another gogame writes in it" : why).c_str());
+        return 1;
     }
     // Names are given in the order of the files, whether or not each one is
     // imported, so that the name of a file never depends on another's fate.

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "records/file_report.h"
+#include "records/game_dirs.h"
 #include "records/handicap_points.h"
 #include "records/record_text.h"
 #include "records/session.h"
@@ -39,8 +40,11 @@ bool WriteGameHeader(Session& g) {
     TextFile& f = g.files.SaveFile;
     MakeStartUpGameDir(g);
     const std::string path = g.plat.FilePath(g.fileRec.SavePath);
-    if (!f.RewriteAtomic(path, true)) {
-        const std::string message = "Cannot find file " + path + ": " + f.Error();
+    // The game directory is held before anything is written into it.
+    std::string why;
+    if (!HoldFolderOf(g, path, why) || !f.RewriteAtomic(path, true)) {
+        if (why.empty()) why = f.Error();
+        const std::string message = "Cannot find file " + path + ": " + why;
         g.scr().WriteLn(EscapeControl(message).substr(0, ScreenCols - 1));
         KeepFileError(g, message);
         g.plat.Delay(FileMessageMs);
