@@ -13,6 +13,7 @@
 #include "gtp/predict.h"
 #include "platform/command_line.h"
 #include "platform/folder_lock.h"
+#include "platform/output_check.h"
 #include "platform/signals.h"
 #include "platform/terminal_platform.h"
 #include "platform/text_file.h"
@@ -58,12 +59,16 @@ int main(int argc, char** argv) {
     try {
         if (!go::ParseCommandLine(argc, argv, cl, error)) return Fail(error);
         switch (cl.Mode) {
-        case go::RunMode::Help:
-            std::fputs(go::UsageText(), stdout);
-            return 0;
-        case go::RunMode::Version:
-            std::printf("%s\n", Version);
-            return 0;
+        case go::RunMode::Help: {
+            go::OutputCheck out(stdout);
+            out.Write(go::UsageText());
+            return out.Finish("gogame", 0);
+        }
+        case go::RunMode::Version: {
+            go::OutputCheck out(stdout);
+            out.Printf("%s\n", Version);
+            return out.Finish("gogame", 0);
+        }
         case go::RunMode::Usage:
             std::fputs(go::UsageText(), stderr);
             return 2;

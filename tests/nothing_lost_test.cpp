@@ -107,7 +107,7 @@ TEST(NothingLost, LongStoreNameIsStoredUnderItsListedForm) {
                   c.noted ? note : std::string(note.size(), ' '));
         EXPECT_EQ(ReadFile(dir + "/gam/" + c.stored + ".GAM"), RecordHeader("Wu", "Bo") + ")");
         EXPECT_EQ(std::distance(fs::directory_iterator(dir + "/gam"), fs::directory_iterator()),
-                  3); // the stored game, the history and the lock
+                  2); // the stored game and the history
     }
 }
 

@@ -21,6 +21,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/output_check.h"
 #include "platform/signals.h"
 #include "platform/text_file.h"
 #include "records/import_export.h"
@@ -215,12 +216,7 @@ int ListGames(const std::string& dir) {
 } // namespace
 
 // Runs the command named by the arguments.
-int main(int argc, char** argv) {
-    go::IgnoreFileSizeSignal();
-    // Whole lines, so that the report and the refusals on standard error,
-    // sent to one file, never cut into each other's lines.
-    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
-    std::vector<std::string> args(argv + 1, argv + argc);
+static int Run(const std::vector<std::string>& args) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         Usage(stdout);
         return 0;
@@ -257,4 +253,15 @@ int main(int argc, char** argv) {
     }
     Usage(stderr);
     return 2;
+}
+
+// Runs the command, then checks that all it wrote reached standard output.
+int main(int argc, char** argv) {
+    go::IgnoreFileSizeSignal();
+    // Whole lines, so that the report and the refusals on standard error,
+    // sent to one file, never cut into each other's lines.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+    go::OutputCheck out(stdout);
+    const int code = Run(std::vector<std::string>(argv + 1, argv + argc));
+    return out.Finish("gamtool", code);
 }

@@ -15,6 +15,7 @@
 #include "analysis/goenvir.h"
 #include "board/rules.h"
 #include "platform/headless_platform.h"
+#include "platform/output_check.h"
 #include "platform/text_file.h"
 #include "records/game_record.h"
 #include "records/record_file.h"
@@ -100,9 +101,9 @@ int RunAnalyse(const CommandLine& cl) {
         std::fprintf(stderr, "gogame: %s\n", EscapeControl(error).c_str());
         return 1;
     }
-    std::string report = AnalysisReport(*g);
-    std::fwrite(report.data(), 1, report.size(), stdout);
-    return 0;
+    OutputCheck out(stdout);
+    out.Write(AnalysisReport(*g));
+    return out.Finish("gogame", 0);
 }
 
 // Times the analysis pass at fixed positions of the games and prints a

@@ -17,6 +17,7 @@
 #include "movegen/joseki_library.h"
 #include "movegen/machine_move.h"
 #include "platform/headless_platform.h"
+#include "platform/output_check.h"
 #include "platform/text_file.h"
 #include "records/record_player.h"
 #include "records/session.h"
@@ -155,6 +156,8 @@ int RunMachineBench(const std::vector<fs::path>& files, const std::string& josek
 }
 
 int RunBenchMode(const CommandLine& cl) {
+    // The lines are written as they come; a write that failed shows at the end.
+    OutputCheck out(stdout);
     const bool shipped = cl.BenchDir.empty();
     const std::string gamesDir = shipped ? ShippedDataPath("gam") : cl.BenchDir;
     const std::vector<fs::path> files =
@@ -178,8 +181,8 @@ int RunBenchMode(const CommandLine& cl) {
     }
     std::printf("games: %zu in %s\n", files.size(), Shown(gamesDir).c_str());
     std::printf("joseki: %s\n", Shown(josekiPath).c_str());
-    if (shipped && RunBench(files) != 0) return 1;
-    return RunMachineBench(files, josekiPath);
+    if (shipped && RunBench(files) != 0) return out.Finish("gogame", 1);
+    return out.Finish("gogame", RunMachineBench(files, josekiPath));
 }
 
 } // namespace go

@@ -106,7 +106,8 @@ int RunHeadlessConsole(const CommandLine& cl) {
         std::fprintf(stderr, "gogame: %s\n", EscapeControl("cannot write " + cl.HtmlPath).c_str());
         return 2;
     }
-    return code;
+    // The screen dumps are the output: one that did not reach it all fails.
+    return plat.Output().Finish("gogame", code);
 }
 
 } // namespace go

@@ -17,6 +17,7 @@
 #include "movegen/joseki_library.h"
 #include "movegen/movegen_state.h"
 #include "platform/headless_platform.h"
+#include "platform/output_check.h"
 #include "platform/text_file.h"
 #include "play/machine_view.h"
 #include "records/game_record.h"
@@ -214,12 +215,13 @@ int RunExplain(const CommandLine& cl) {
                 Point{r.Lines[static_cast<size_t>(moves)].X, r.Lines[static_cast<size_t>(moves)].Y};
         const std::string text =
             ExplainText(s, toMove, o.File, moves, o.Tables, haveNext ? &next : nullptr);
-        std::fwrite(text.data(), 1, text.size(), stdout);
+        OutputCheck out(stdout);
+        out.Write(text);
+        return out.Finish("gogame", 0);
     } catch (const FatalError& e) {
         std::fprintf(stderr, "gogame: %s\n", e.what());
         return 1;
     }
-    return 0;
 }
 
 } // namespace go

@@ -10,6 +10,7 @@
 #include "gtp/gtp_engine.h"
 #include "gtp/gtp_protocol.h"
 #include "platform/command_line.h"
+#include "platform/output_check.h"
 
 namespace go {
 
@@ -26,7 +27,10 @@ int GtpMain(const CommandLine& cl) {
     const uint32_t seed = cl.SeedGiven ? cl.Seed : VaryingSeed();
     try {
         GtpSession session(seed);
-        return RunGtp(session, std::cin, std::cout);
+        OutputCheck out(stdout);
+        const int code = RunGtp(session, std::cin, std::cout);
+        out.Check(static_cast<bool>(std::cout));
+        return out.Finish("gogame", code);
     } catch (const SignalExit& e) {
         return 128 + e.signo;
     } catch (const FatalError& e) {

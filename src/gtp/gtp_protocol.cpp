@@ -590,7 +590,8 @@ GtpFrontEnd::Answer GtpFrontEnd::Reasons(const Args& a) {
     return Success(ReasonsText(s_, c));
 }
 
-// Reads lines until quit or the end of input and answers each.
+// Reads lines until quit or the end of input and answers each; 1 when an
+// answer could not be written.
 int RunGtp(GtpSession& s, std::istream& in, std::ostream& out) {
     GtpFrontEnd fe(s);
     std::streambuf* buf = in.rdbuf();
@@ -611,6 +612,9 @@ int RunGtp(GtpSession& s, std::istream& in, std::ostream& out) {
         }
         out << fe.Execute(line, cut);
         out.flush();
+        // An answer that cannot be written ends the session: no command is
+        // read after it.
+        if (!out) return 1;
         line.clear();
         cut = false;
     }

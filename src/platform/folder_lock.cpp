@@ -35,8 +35,19 @@ FolderLocks::~FolderLocks() {
     ReleaseAll();
 }
 
+void FolderLocks::Release(const Held& h) {
+    struct stat mine, now;
+    // Only the file this lock holds is removed, never one made since.
+    if (::fstat(h.Fd, &mine) == 0 &&
+        ::fstatat(h.DirFd, LockFileName, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+        now.st_dev == mine.st_dev && now.st_ino == mine.st_ino)
+        (void)::unlinkat(h.DirFd, LockFileName, 0);
+    ::close(h.Fd);
+    ::close(h.DirFd);
+}
+
 void FolderLocks::ReleaseAll() {
-    for (const Held& h : held_) ::close(h.Fd);
+    for (const Held& h : held_) Release(h);
     held_.clear();
 }
 
@@ -116,8 +127,11 @@ LockResult FolderLocks::Take(const std::string& dir, std::string& why, bool forL
         struct stat now, mine;
         if (::fstat(fd, &mine) == 0 && ::lstat(lockPath.c_str(), &now) == 0 &&
             now.st_dev == mine.st_dev && now.st_ino == mine.st_ino) {
-            held_.push_back({st.st_dev, st.st_ino, fd, forLife});
-            return LockResult::Held;
+            const int dirFd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dirFd >= 0) {
+                held_.push_back({st.st_dev, st.st_ino, fd, dirFd, forLife});
+                return LockResult::Held;
+            }
         }
         ::close(fd);
     }
@@ -140,7 +154,7 @@ void FolderLocks::KeepOnly(const std::vector<std::string>& dirs) {
         if (kept)
             still.push_back(h);
         else
-            ::close(h.Fd);
+            Release(h);
     }
     held_ = std::move(still);
 }

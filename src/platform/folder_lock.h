@@ -4,6 +4,8 @@
 // regular file of the running user, never reached through a link), held for
 // as long as the program needs the folder and released by the system when
 // the program ends in any way, so that a crash never leaves a folder locked.
+// A lock let go of removes its file, so that a folder keeps none when no
+// program writes there.
 // A folder is known by its device and inode: every path and every link to
 // it is the same folder, and one the program holds is not locked twice.
 #pragma once
@@ -50,9 +52,12 @@ class FolderLocks {
     struct Held {
         dev_t Dev;
         ino_t Ino;
-        int Fd;
+        int Fd;    // the lock file, locked
+        int DirFd; // the folder, to remove the lock file from
         bool ForLife;
     };
+    // Removes the lock file while it is still locked, then lets it go.
+    static void Release(const Held& h);
     void ReleaseAll();
     std::vector<Held> held_;
 };

@@ -219,8 +219,8 @@ void HeadlessPlatform::DumpScreen() {
             out += '\n';
         }
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    std::fflush(stdout);
+    out_.Write(out);
+    out_.Flush();
 }
 
 } // namespace go

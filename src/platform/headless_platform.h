@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/output_check.h"
 #include "platform/platform.h"
 
 namespace go {
@@ -50,6 +51,8 @@ class HeadlessPlatform : public Platform {
 
     // Writes the screen to standard output in the dump format.
     void DumpScreen();
+    // Standard output, where the dumps go, checked.
+    OutputCheck& Output() { return out_; }
     long VirtualMs() const { return nowMs_; }
 
   private:
@@ -70,6 +73,7 @@ class HeadlessPlatform : public Platform {
     long lastReadMs_ = 0;
     int pendingSecond_ = -1;
     int windowCols_ = ScreenCols, windowRows_ = ScreenRows;
+    OutputCheck out_{stdout};
 };
 
 } // namespace go

@@ -38,7 +38,7 @@ status=$?
 grep -qF "Event: Demonstration: an even game with a ko fight" <<<"$out" ||
     fail "the installed sample game was not opened: $out"
 grep -qF "Move #     19    20" <<<"$out" || fail "the installed sample game was not replayed: $out"
-ls -A "$work/empty" | grep -Ev '^(GameLog.log|\.gogame-lock)$' | grep -q . && fail "the program wrote into the folder: $(ls -A)"
+ls -A "$work/empty" | grep -qv '^GameLog.log$' && fail "the program wrote into the folder: $(ls -A)"
 
 
 # In a terminal the help texts come from the installed data folder.
