@@ -41,6 +41,7 @@ std::vector<OutputMode> Modes() {
         {"Analyse", "gogame", "--analyse gam/ONE.GAM"},
         {"Explain", "gogame", "--explain gam/ONE.GAM"},
         {"Bench", "gogame", "--bench"},
+        {"Predict", "gogame", "--predict gam/ONE.GAM --every 40"},
         {"Gtp", "gogame", "--gtp --seed 1", gtp},
         {"GamtoolList", "gamtool", "list gam"},
         {"GamtoolExport", "gamtool", "export gam/ONE.GAM -o -"},

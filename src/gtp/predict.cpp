@@ -19,6 +19,7 @@
 #include "gtp/gtp_engine.h"
 #include "movegen/joseki_library.h"
 #include "platform/headless_platform.h"
+#include "platform/output_check.h"
 #include "platform/text_file.h"
 #include "play/machine_view.h"
 #include "records/game_record.h"
@@ -158,6 +159,8 @@ std::optional<JosekiLibrary> ReadLibraryOnce(uint32_t seed, std::string& path) {
 
 // Runs every K-th position of every record and prints the figures.
 int RunPredict(const CommandLine& cl) {
+    // The lines are written as they come; a write that failed shows at the end.
+    OutputCheck out(stdout);
     const uint32_t seed = cl.SeedGiven ? cl.Seed : 1;
     const int every = cl.Every;
     bool ok = true;
@@ -250,11 +253,7 @@ int RunPredict(const CommandLine& cl) {
     progress.Done();
     std::fputs(FiguresLine("all " + std::to_string(records) + " records", total).c_str(), stdout);
     std::printf("signature: %016llx\n", static_cast<unsigned long long>(signature));
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "gogame: cannot write the figures to standard output\n");
-        return 1;
-    }
-    return ok ? 0 : 1;
+    return out.Finish("gogame", ok ? 0 : 1);
 }
 
 } // namespace go
