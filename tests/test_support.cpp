@@ -189,6 +189,13 @@ RunResult RunHeadless(const std::string& dir, const std::vector<std::string>& ar
     return r;
 }
 
+namespace {
+// Data files are looked up in the current directory only, in the tests and
+// in every program they run: no test depends on the data beside the program
+// or on an installed package.  A test of the lookup sets its own value.
+const bool DataLookupOff = ::setenv(DataFolderVariable, "", 1) == 0;
+} // namespace
+
 // Returns the temporary folder of this test program, removed when it ends.
 static std::filesystem::path TestRoot() {
     const char* base = std::getenv("TEST_TMPDIR");

@@ -136,9 +136,9 @@ std::string ExplainText(GtpSession& s, Colour colour, const std::string& file, i
     if (!v.Messages.empty()) g.quiet.Consistency(v.Messages);
     const MoveWatch& watch = v.Watch;
 
-    std::string out = "explain " + file + " move " + std::to_string(moves) + " side " +
-                      (colour == White ? "White" : "Black") + " seed " + std::to_string(s.Seed) +
-                      "\n";
+    std::string out = "explain " + EscapeControl(file) + " move " + std::to_string(moves) +
+                      " side " + (colour == White ? "White" : "Black") + " seed " +
+                      std::to_string(s.Seed) + "\n";
     out += "\n" + PeopleText(v, record) + "\nFOR PROGRAMS\n";
     out += "Game_stage " + std::to_string(v.Stage) + "\n";
     out += std::string("Sides_done ") + (v.SidesDone ? "1" : "0") + "\n";

@@ -48,6 +48,8 @@ class HeadlessPlatform : public Platform {
     CalendarDate Today() override { return opts_.date; }
     bool ClockSeed(uint32_t&) override { return false; }
     void Tone(int freq, int ms) override;
+    // Data files are found as the terminal finds them (ProgramDataPath).
+    std::string DataFilePath(const std::string& name) override { return ProgramDataPath(name); }
 
     // Writes the screen to standard output in the dump format.
     void DumpScreen();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/signals.h"
@@ -143,10 +144,16 @@ std::string ShippedDataPath(const std::string& name) {
     return "";
 }
 
-// Looks for a data file in the current directory, then beside the program.
+// Looks for a data file in the current directory, then beside the program,
+// or in the one folder that DataFolderVariable names when it is set.
 std::string ProgramDataPath(const std::string& name) {
     std::string here = ResolvePath(name);
     if (Exists(here)) return here;
+    if (const char* folder = std::getenv(DataFolderVariable)) {
+        if (*folder == 0) return here;
+        const std::string p = ResolvePath(std::string(folder) + "/" + name);
+        return Exists(p) ? p : here;
+    }
     std::string shipped = ShippedDataPath(name);
     return shipped.empty() ? here : shipped;
 }

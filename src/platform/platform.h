@@ -105,8 +105,13 @@ std::string ResolvePath(const std::string& name);
 // checkout's data), ../data (the checkout's build/), the install's data
 // folder seen from the program's folder (../share/gogame, or
 // ../share/games/gogame for the Debian package) and the install's data
-// folder; the current directory's path when none has it.
+// folder; the current directory's path when none has it.  When the
+// environment variable DataFolderVariable is set, the folder it names takes
+// the place of all those beside the program, and an empty value leaves the
+// current directory alone (the tests set it so, to depend on no data beside
+// the program or installed).
 std::string ProgramDataPath(const std::string& name);
+constexpr const char* DataFolderVariable = "GOGAME_DATA_DIR";
 // The path of a data file as shipped with the program: the same lookup
 // without the current directory, so that a play folder's own copy is never
 // taken for it; empty when none has it.
