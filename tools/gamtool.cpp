@@ -156,7 +156,7 @@ bool ReadTitle(const std::string& path, std::string& title, std::string& why) {
 }
 
 // Lists the game files of dir on standard output; returns the exit status.
-int ListGames(const std::string& dir) {
+int ListGames(const std::string& dir, std::FILE* out) {
     std::error_code ec;
     fs::directory_iterator it(dir, ec);
     if (ec) {
@@ -202,13 +202,13 @@ int ListGames(const std::string& dir) {
         games.push_back({name, title});
     }
     std::sort(games.begin(), games.end(), NameBefore);
-    std::printf("%zu\n", games.size());
-    std::printf("Name     Black - White, date, event\n");
-    std::printf("-------- ------------------------------\n");
+    std::fprintf(out, "%zu\n", games.size());
+    std::fprintf(out, "Name     Black - White, date, event\n");
+    std::fprintf(out, "-------- ------------------------------\n");
     for (const ListedGame& g : games) {
         std::string line = g.Name + std::string(NameField - g.Name.size(), ' ');
         if (!g.Title.empty()) line += " " + g.Title;
-        std::printf("%s\n", line.c_str());
+        std::fprintf(out, "%s\n", line.c_str());
     }
     return 0;
 }
@@ -216,12 +216,12 @@ int ListGames(const std::string& dir) {
 } // namespace
 
 // Runs the command named by the arguments.
-static int Run(const std::vector<std::string>& args) {
+static int Run(const std::vector<std::string>& args, std::FILE* out) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        Usage(stdout);
+        Usage(out);
         return 0;
     }
-    if (args.size() == 2 && args[0] == "list") return ListGames(args[1]);
+    if (args.size() == 2 && args[0] == "list") return ListGames(args[1], out);
     if (!args.empty() && (args[0] == "import" || args[0] == "export")) {
         std::vector<std::string> files;
         std::string outPath;
@@ -246,10 +246,10 @@ static int Run(const std::vector<std::string>& args) {
             o.Inputs = files;
             if (outGiven) o.OutDir = outPath;
             o.Force = force;
-            return go::ImportGames(o, stdout, stderr);
+            return go::ImportGames(o, out, stderr);
         }
         if (!bad && args[0] == "export" && files.size() == 1)
-            return go::ExportGame(files[0], outPath, force, stdout, stderr);
+            return go::ExportGame(files[0], outPath, force, out, stderr);
     }
     Usage(stderr);
     return 2;
@@ -260,8 +260,9 @@ int main(int argc, char** argv) {
     go::IgnoreFileSizeSignal();
     // Whole lines, so that the report and the refusals on standard error,
     // sent to one file, never cut into each other's lines.
-    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     go::OutputCheck out(stdout);
-    const int code = Run(std::vector<std::string>(argv + 1, argv + argc));
+    std::FILE* report = out.Stream();
+    std::setvbuf(report, nullptr, _IOLBF, BUFSIZ);
+    const int code = Run(std::vector<std::string>(argv + 1, argv + argc), report);
     return out.Finish("gamtool", code);
 }

@@ -5,6 +5,8 @@
 #include <cstdarg>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace go {
 
 bool OutputCheck::Failure() {
@@ -41,6 +43,32 @@ bool OutputCheck::Check(bool ok) {
     return Failure();
 }
 
+ssize_t OutputCheck::StreamWrite(void* self, const char* text, size_t size) {
+    OutputCheck& c = *static_cast<OutputCheck*>(self);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(::fileno(c.f_), text + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            c.Failure();
+            return -1;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return static_cast<ssize_t>(size);
+}
+
+std::FILE* OutputCheck::Stream() {
+    if (!stream_) {
+        std::fflush(f_);
+        cookie_io_functions_t io{};
+        io.write = &OutputCheck::StreamWrite;
+        stream_ = ::fopencookie(this, "w", io);
+        if (!stream_) return f_;
+    }
+    return stream_;
+}
+
 std::string OutputCheck::Reason() const {
     if (error_ == -1) return "a write to it failed";
     return error_ != 0 ? std::strerror(error_) : "";
@@ -49,6 +77,12 @@ std::string OutputCheck::Reason() const {
 int OutputCheck::Finish(const char* program, int status) {
     if (!finished_) {
         finished_ = true;
+        if (stream_) {
+            // Its writes keep their own reasons.
+            if (std::fflush(stream_) != 0) Failure();
+            std::fclose(stream_);
+            stream_ = nullptr;
+        }
         errno = 0;
         // A write made past this check (a stream's) shows in the file's
         // error flag; the flush that follows then gives its reason.

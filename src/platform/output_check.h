@@ -6,6 +6,8 @@
 // still ends the program at once and quietly through SIGPIPE.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -26,6 +28,9 @@ class OutputCheck {
     // Takes the result of a write made another way (a stream over the same
     // file), reading the system's reason at once when it failed.
     bool Check(bool ok);
+    // A stream over the same file whose every write is checked here, for
+    // code that writes a FILE* it is given (made at the first call).
+    std::FILE* Stream();
     bool Failed() const { return error_ != 0; }
     // The system's reason for the first failure ("" when none).
     std::string Reason() const;
@@ -38,7 +43,10 @@ class OutputCheck {
   private:
     // Keeps the reason of a failure that has just happened.
     bool Failure();
+    // Writes the stream's text to the file's descriptor.
+    static ssize_t StreamWrite(void* self, const char* text, size_t size);
     std::FILE* f_;
+    std::FILE* stream_ = nullptr;
     int error_ = 0;
     bool finished_ = false;
 };
