@@ -103,8 +103,9 @@ TEST(GameFlow, TwoPeoplePlayStoreQuitAndReplay) {
     ASSERT_EQ(p.status, 0) << p.err;
     ASSERT_EQ(p.screens.size(), 4u);
     EXPECT_EQ(Row(p.screens[0], 3, 16), "7- Get nnn moves");
-    EXPECT_EQ(Row(p.screens[0], 4, 13), "1- Get a move");
-    EXPECT_EQ(Row(p.screens[0], 5, 7), "0- Halt");
+    EXPECT_EQ(Row(p.screens[0], 4, 15), "6- Guess (type)");
+    EXPECT_EQ(Row(p.screens[0], 8, 13), "1- Get a move");
+    EXPECT_EQ(Row(p.screens[0], 9, 7), "0- Halt");
     EXPECT_EQ(BoardCell(p.screens[0], "B2"), BlackStone);
     EXPECT_EQ(Row(p.screens[0], 16, 19), "Move #      1     0");
     EXPECT_EQ(Row(p.screens[1], 16, 19), "Move #      3     4");

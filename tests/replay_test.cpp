@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ReplayCounts,
     ::testing::Values(CountCase{"GetAMove", "1", "Move #      1     0"},
                       CountCase{"HiddenTwoRunsTheAnalysis", "2", "Move #      1     0"},
-                      CountCase{"OtherDigit", "4", "Move #      1     0"},
+                      CountCase{"OtherDigit", "8", "Move #      1     0"},
                       CountCase{"Three", "73<Enter>", "Move #      3     2"},
                       CountCase{"Zero", "70<Enter>", "Move #      1     0"},
                       CountCase{"Negative", "7-3<Enter>", "Move #      1     0"},

@@ -39,6 +39,8 @@ bool OpenGameFile(Game& g, const std::string& name) {
         return false;
     }
     s.ClrScr();
+    // A new record is guessed afresh.
+    g.study = StudyState{};
     ReadGameHeader(g);
     g.sh.BlackPlayer = OldFile;
     s.ClearLines(24, 7);

@@ -4,6 +4,7 @@
 
 #include "analysis/units.h"
 #include "console/console_observer.h"
+#include "console/guess_mode.h"
 #include "console/move_entry.h"
 #include "console/stages.h"
 #include "console/turn_loop.h"
@@ -50,12 +51,20 @@ void GameMenu(Game& g, int16_t& choice, PlayerKind kind) {
         item("1- Cursor point");
     } else {
         item("7- Get nnn moves");
+        item("6- Guess (type)");
+        item("5- Guess (cursor)");
+        item("4- Hint");
+        item("3- Machine view");
         item("1- Get a move");
     }
     item("0- Halt");
     item("Choice ? ");
+    // Guess mode's lines stand below the replay menu, drawn again after
+    // every clear of the menu.
+    if (kind == OldFile) DrawGuessLines(g);
     choice = ReadMenuDigit(g);
     ClearRegion(g, 1, 1, MenuRight, MenuBottom);
+    if (kind == OldFile) DrawGuessLines(g);
 }
 
 // Writes the five highest merits of MeritMap over their points.

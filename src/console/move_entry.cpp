@@ -45,8 +45,12 @@ bool ReadTypedNumber(const std::string& text, size_t from, int16_t& v) {
     return true;
 }
 
-// Moves the cursor over the board with the keypad until a point is accepted.
-void CursorEntry(Game& g, int16_t& x, int16_t& y) {
+namespace {
+
+// Moves the cursor until a point is accepted (true); with guess, Escape
+// cancels (false) and only a legal point is accepted, else Escape tells to
+// set Num Lock and the debug switch lets any point through.
+bool CursorPoint(Game& g, int16_t& x, int16_t& y, bool guess) {
     TextScreen& s = g.scr();
     for (;;) {
         ClampToBoard(x, y);
@@ -78,6 +82,7 @@ void CursorEntry(Game& g, int16_t& x, int16_t& y) {
             ++y;
             break;
         case key::Escape:
+            if (guess) return false;
             s.GotoXY(1, 1);
             s.WriteLn("Set NUM LOCK");
             g.plat.Delay(MessageMs);
@@ -88,9 +93,21 @@ void CursorEntry(Game& g, int16_t& x, int16_t& y) {
             break;
         }
         if (!accept) continue;
-        // With the debug switch on the point goes unchecked to the commit step.
-        if (g.DebugOn || LegalMove(g, x, y)) return;
+        // With the debug switch on a move goes unchecked to the commit step.
+        if ((g.DebugOn && !guess) || LegalMove(g, x, y)) return true;
     }
+}
+
+} // namespace
+
+// Moves the cursor over the board with the keypad until a point is accepted.
+void CursorEntry(Game& g, int16_t& x, int16_t& y) {
+    CursorPoint(g, x, y, false);
+}
+
+// Moves the cursor until a legal point is accepted (true) or Escape (false).
+bool CursorGuessEntry(Game& g, int16_t& x, int16_t& y) {
+    return CursorPoint(g, x, y, true);
 }
 
 // Reads a typed point: blanks, one column letter, blanks, one or two digits

@@ -12,6 +12,9 @@ struct Game;
 
 // Moves a cursor over the board with the keypad until a point is accepted.
 void CursorEntry(Game& g, int16_t& x, int16_t& y);
+// The cursor entry of a guess: only a legal point is accepted (true, in x
+// and y), and Escape cancels (false).
+bool CursorGuessEntry(Game& g, int16_t& x, int16_t& y);
 // Reads a column letter and a row number typed on one line until the point
 // is legal: true with the point in (x, y); false, with x and y unchanged, when
 // the line is empty or blank (no move).  An unreadable line shows

@@ -1,8 +1,9 @@
-// The replay of a stored game.
+// The replay of a stored game, with the choices of guess mode.
 #include "console/replay.h"
 
 #include "analysis/goenvir.h"
 #include "console/console_observer.h"
+#include "console/guess_mode.h"
 #include "console/move_entry.h"
 #include "display/game.h"
 #include "display/keys.h"
@@ -29,19 +30,36 @@ TurnStep ReplayFetch(Game& g, std::string& comment) {
         // Counting restarts at each menu, so single fetches never run the
         // 16-bit count round to a positive value.
         sh.ReplayCount = 0;
+        BeforeReplayMenu(g);
         GameMenu(g, sh.MenuChoice, OldFile);
+        AfterReplayChoice(g);
+        bool guessed = false;
         switch (sh.MenuChoice) {
         case 0:
             return TurnStep::Stop;
         case 2:
             GoEnvir(g);
             break;
+        case 3:
+            ShowMachineView(g);
+            return TurnStep::NextTurn;
+        case 4:
+            ShowHint(g);
+            return TurnStep::NextTurn;
+        case 5:
+        case 6: {
+            const GuessResult r = GuessNextMove(g, sh.MenuChoice == 5);
+            if (r == GuessResult::Cancelled) return TurnStep::NextTurn;
+            guessed = r == GuessResult::Guessed;
+            break;
+        }
         case 7:
             AskMoveCount(g);
             break;
         default:
-            break;
+            break; // 1, 8 and 9 fetch one move
         }
+        if (!guessed) PlainFetch(g);
     }
     bool found = ReadMoveLine(g, b.LastMove, sh.MoveX, sh.MoveY, comment);
     sh.ReplayCount = static_cast<int16_t>(sh.ReplayCount - 1);

@@ -5,6 +5,7 @@
 
 #include "board/rules.h"
 #include "console/console_observer.h"
+#include "console/guess_mode.h"
 #include "console/initial_menu.h"
 #include "console/replay.h"
 #include "console/stages.h"
@@ -105,6 +106,8 @@ void TurnLoop(Game& g, int16_t& choiceCode) {
         if (step == TurnStep::MakeMove)
             step = Bookkeeping(g, view, comment) ? TurnStep::Stop : TurnStep::NextTurn;
         if (step == TurnStep::Stop) {
+            // A replay that stops shows the summary of its guesses.
+            if (InReplayMode(g)) ShowGuessSummary(g);
             // Play stops; the ordinary entry works the side out again.
             g.b.SideToMove = OtherColour(g.b.SideToMove);
             choiceCode = 1;

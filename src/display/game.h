@@ -6,6 +6,7 @@
 
 #include "display/console_trace.h"
 #include "records/session.h"
+#include "records/study_state.h"
 
 namespace go {
 
@@ -14,6 +15,9 @@ struct Game : Session {
 
     // The trace that draws the engine's events on the screen.
     ConsoleTrace console;
+
+    // The replay's guess mode.
+    StudyState study;
 
     char LastKey = ' ';
     // The text of the last "5- Find" of the file selection in this run, in

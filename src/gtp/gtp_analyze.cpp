@@ -11,7 +11,7 @@
 #include "gtp/gtp_protocol.h"
 #include "movegen/influence.h"
 #include "movegen/joseki_library.h"
-#include "play/machine_view.h"
+#include "movegen/machine_view.h"
 
 namespace go {
 

@@ -21,7 +21,7 @@
 #include "platform/headless_platform.h"
 #include "platform/output_check.h"
 #include "platform/text_file.h"
-#include "play/machine_view.h"
+#include "movegen/machine_view.h"
 #include "records/game_record.h"
 #include "records/record_player.h"
 #include "records/session.h"

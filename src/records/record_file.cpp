@@ -259,6 +259,19 @@ bool ReadMoveLine(Session& g, MoveRec& r, int16_t& x, int16_t& y, std::string& c
     return true;
 }
 
+// Reads lines ahead of the next fetch and returns to where the fetch reads.
+bool PeekMoveLine(Session& g, int ahead, MoveRec& r, int16_t& x, int16_t& y) {
+    TextFile& f = g.files.GameFile;
+    if (!f.IsOpen()) return false;
+    const long at = f.Tell();
+    if (at < 0) return false;
+    bool found = true;
+    std::string comment;
+    for (int i = 0; i <= ahead && found; ++i) found = ReadMoveLine(g, r, x, y, comment);
+    f.Seek(at);
+    return found;
+}
+
 bool ReadRecordHeader(TextFile& f, HeaderArray& header) {
     HeaderScan scan = ScanGameHeader(f, header);
     if (!scan.EndMark || scan.ValuesRead == 0 || scan.ControlChars > 0) return false;

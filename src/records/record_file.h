@@ -51,6 +51,10 @@ void ReadGameHeader(Session& g);
 bool ReadMoveLine(Session& g, MoveRec& r, int16_t& x, int16_t& y, std::string& comment);
 // Tells whether the stored game being replayed has no move line left.
 bool GameFileAtEnd(Session& g);
+// Reads the stored move line ahead lines after the next one (0: the next)
+// as ReadMoveLine would read it, and goes back, so that the next fetch reads
+// the same lines; false when the stored moves end before it.
+bool PeekMoveLine(Session& g, int ahead, MoveRec& r, int16_t& x, int16_t& y);
 void ClearHeaderValues(Session& g);
 // Returns a header value as it is stored: "(" and ")" become "[" and "]", and
 // a double quote a single one, so that the value reads back as written.

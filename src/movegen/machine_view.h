@@ -8,12 +8,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/board_state.h"
+#include "movegen/explain_trace.h"
 #include "movegen/movegen_state.h"
-#include "play/explain_trace.h"
 
 namespace go {
 
@@ -47,9 +48,11 @@ struct MachineView {
 // Runs the machine move of colour on a copy of g, whose noise is drawn from
 // the copy's generator, so that g's own draws stay as they were; a copy
 // without a joseki library gets joseki, or reads it from josekiPath when
-// joseki is null.
+// joseki is null (and keeps what it read in read, when given and the file
+// could be read).
 MachineView ViewMachineMove(const Engine& g, Colour colour, const JosekiLibrary* joseki,
-                            const std::string& josekiPath, bool tables);
+                            const std::string& josekiPath, bool tables,
+                            std::optional<JosekiLibrary>* read = nullptr);
 
 // The name of a step that gives merit; null for the analysis pass.
 const char* StepName(int step);

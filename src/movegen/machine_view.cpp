@@ -1,6 +1,6 @@
 // The machine's view of a position, from a machine move run on a copy of the
 // engine, and its text for people.
-#include "play/machine_view.h"
+#include "movegen/machine_view.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -83,7 +83,8 @@ std::string MeritWords(int16_t merit) {
 
 // Runs the watched machine move on a copy of the engine.
 MachineView ViewMachineMove(const Engine& g, Colour colour, const JosekiLibrary* joseki,
-                            const std::string& josekiPath, bool tables) {
+                            const std::string& josekiPath, bool tables,
+                            std::optional<JosekiLibrary>* read) {
     MachineView v;
     v.Side = colour;
     v.Stage = g.an.Game_stage;
@@ -91,15 +92,16 @@ MachineView ViewMachineMove(const Engine& g, Colour colour, const JosekiLibrary*
     ViewTrace quiet;
     Engine e = g;
     e.tracer = &quiet;
-    e.LogOn = false; // the copy writes nothing to the game log
+    e.LogOn = false;   // the copy writes nothing to the game log
+    e.DebugOn = false; // and shows nothing
     e.b.SideToMove = colour;
     e.b.Opponent = OtherColour(colour);
     if (!e.op.JosekiLoaded) {
         if (joseki != nullptr) {
             e.mv.Joseki = *joseki;
             e.op.JosekiLoaded = true;
-        } else {
-            ReadJosekiLibrary(e, josekiPath);
+        } else if (ReadJosekiLibrary(e, josekiPath) && read != nullptr) {
+            *read = e.mv.Joseki;
         }
     }
     FindLegalPoints(e, v);

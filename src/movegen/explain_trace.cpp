@@ -1,6 +1,6 @@
 // The trace that keeps the merit map after every step of a machine move,
 // the noise of every point and the tables the steps worked from.
-#include "play/explain_trace.h"
+#include "movegen/explain_trace.h"
 #include "analysis/analysis_text.h"
 
 #include "movegen/engine.h"
