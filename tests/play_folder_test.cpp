@@ -18,6 +18,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "console/initial_menu.h"
+#include "records/game_dirs.h"
 #include "test_support.h"
 
 namespace go::test {
@@ -147,6 +149,29 @@ TEST(PlayFolder, AGameDirectoryAnotherProgramWritesInIsLeftAlone) {
     r = RunHeadless(self, {"--keys", TwoPeopleStoreAndMove});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(ReadFile(self + "/TEMP.GAM"), RecordHeader("Wu", "Bo") + "N  1BD 4\r\n)");
+}
+
+// "5- New game directory" holds the new directory before it lets go of the
+// old one, and keeps the old one while the save file is open there.
+TEST(PlayFolder, TheOldGameDirectoryIsKeptWhileTheSaveFileIsOpenThere) {
+    InFreshDir in("KeepOldGameDir");
+    fs::create_directories(in.dir + "/gam");
+    fs::create_directories(in.dir + "/other");
+    TestGame tg("<Enter>other\\<Enter>");
+    Game& g = *tg;
+    for (int i = 1; i <= HeaderFieldCount; ++i) g.sh.GameHeader[i].Key = HeaderKeys[i - 1];
+    PrepareSaving(g);
+    ASSERT_TRUE(g.sh.Saving);
+    NewGameDirectory(g);
+    EXPECT_EQ(g.sh.GameDir, "other\\");
+    EXPECT_TRUE(g.plat.Locks().Holds("gam")) << "the save file is open there";
+    EXPECT_TRUE(g.plat.Locks().Holds("other"));
+    g.files.SaveFile.Close();
+    g.sh.Saving = false;
+    KeepGameDirectories(g);
+    EXPECT_FALSE(g.plat.Locks().Holds("gam"));
+    EXPECT_FALSE(fs::exists(in.dir + "/gam/.gogame-lock")) << "a folder let go keeps no lock file";
+    EXPECT_TRUE(g.plat.Locks().Holds("other"));
 }
 
 // Runs a child as another user that can only read the game log and holds
