@@ -38,44 +38,45 @@ GtpSession::GtpSession(uint32_t seed) : Seed(seed), game(std::make_unique<Sessio
     game->Random.Seed(seed);
 }
 
-// Copies every piece of state a command may change.
-GtpSnapshot TakeSnapshot(GtpSession& s) {
+// The state a command may change, slice by slice: because each slice is
+// copied whole, a field added to any of them is put back without being named
+// here.  The engine's scratch tables are not carried (ScratchTable): no
+// command reads them before it writes them.
+struct GtpSnapshot {
+    Engine engine;
+    SessionState sh;
+    FileRec fileRec;
+    GtpState gtp;
+};
+
+GtpSession::~GtpSession() = default;
+
+// Copies the state a command may change into the session's one buffer.
+void TakeSnapshot(GtpSession& s) {
     Session& g = s.g();
-    GtpSnapshot snap;
-    snap.b = g.b;
-    snap.an = g.an;
-    snap.mv = g.mv;
-    snap.op = g.op;
+    if (!s.snapshot) {
+        s.snapshot = std::make_unique<GtpSnapshot>(g, g.sh, g.fileRec, s.gtp);
+        return;
+    }
+    GtpSnapshot& snap = *s.snapshot;
+    snap.engine = g;
     snap.sh = g.sh;
-    snap.SavePath = g.fileRec.SavePath;
-    snap.LogDate = g.fileRec.LogDate;
-    snap.LogHeaderWritten = g.fileRec.LogHeaderWritten;
-    snap.DebugOn = g.DebugOn;
-    snap.LogOn = g.LogOn;
-    snap.Random = g.Random;
-    snap.Komi = s.Komi;
-    snap.Clock = s.Clock;
-    snap.SetupEntries = s.SetupEntries;
-    return snap;
+    snap.fileRec = g.fileRec;
+    snap.gtp = s.gtp;
 }
 
-// Puts back the state a snapshot holds.
-void RestoreSnapshot(GtpSession& s, const GtpSnapshot& snap) {
+// Puts back the state of the last snapshot; the engine keeps reporting to
+// the session's own trace.
+void RestoreSnapshot(GtpSession& s) {
+    if (!s.snapshot) return;
     Session& g = s.g();
-    g.b = snap.b;
-    g.an = snap.an;
-    g.mv = snap.mv;
-    g.op = snap.op;
+    const GtpSnapshot& snap = *s.snapshot;
+    EngineTrace* const trace = g.tracer;
+    static_cast<Engine&>(g) = snap.engine;
+    g.tracer = trace;
     g.sh = snap.sh;
-    g.fileRec.SavePath = snap.SavePath;
-    g.fileRec.LogDate = snap.LogDate;
-    g.fileRec.LogHeaderWritten = snap.LogHeaderWritten;
-    g.DebugOn = snap.DebugOn;
-    g.LogOn = snap.LogOn;
-    g.Random = snap.Random;
-    s.Komi = snap.Komi;
-    s.Clock = snap.Clock;
-    s.SetupEntries = snap.SetupEntries;
+    g.fileRec = snap.fileRec;
+    s.gtp = snap.gtp;
 }
 
 // Starts a new game as a fresh start of the program does; the engine's
@@ -93,7 +94,7 @@ void NewGtpGame(GtpSession& s) {
     g.sh.MoveX = 1;
     g.sh.MoveY = 0;
     ReadClock(g, g.sh.MoveStart);
-    s.SetupEntries = 0;
+    s.gtp.SetupEntries = 0;
 }
 
 // Tells whether every point of the board is empty.
@@ -105,7 +106,7 @@ bool BoardEmpty(const Session& g) {
 }
 
 // Plays a move of colour through the commit step and the bookkeeping.
-bool GtpPlay(GtpSession& s, Colour colour, int x, int y) {
+bool GtpPlay(GtpSession& s, Colour colour, int x, int y, bool countLead) {
     Session& g = s.g();
     BoardState& b = g.b;
     SessionState& sh = g.sh;
@@ -121,7 +122,7 @@ bool GtpPlay(GtpSession& s, Colour colour, int x, int y) {
         sh.MoveY = moveY;
         return false;
     }
-    Bookkeeping(g, s.view, BlankComment);
+    Bookkeeping(g, s.view, BlankComment, countLead);
     return true;
 }
 
@@ -181,7 +182,7 @@ bool GtpUndo(GtpSession& s) {
     Session& g = s.g();
     BoardState& b = g.b;
     const int last = b.MoveListNext - 1;
-    if (last <= s.SetupEntries || last >= static_cast<int>(b.MoveColours.size())) return false;
+    if (last <= s.gtp.SetupEntries || last >= static_cast<int>(b.MoveColours.size())) return false;
     // The captured stones come back in the colour of the side to move, which
     // is the other side of the move taken back.
     SetSides(b, b.MoveColours[static_cast<size_t>(last)] == 'W' ? Black : White);
@@ -206,7 +207,7 @@ void GtpPlaceHandicap(GtpSession& s, const std::vector<Point>& points) {
     // White moves next, as the turn loop works it out from the move numbers.
     b.SideToMove = White;
     g.sh.Handicap = static_cast<int16_t>(points.size());
-    s.SetupEntries = b.MoveListNext - 1;
+    s.gtp.SetupEntries = b.MoveListNext - 1;
 }
 
 // Places set-up stones of both colours, Black's first.
@@ -234,7 +235,7 @@ bool GtpPlaceSetup(GtpSession& s, const std::vector<Point>& black,
     SetSides(b, Black);
     b.LastMove.MoveNo = 1;
     b.LastMove.ColourCh = 'W';
-    s.SetupEntries = b.MoveListNext - 1;
+    s.gtp.SetupEntries = b.MoveListNext - 1;
     return true;
 }
 

@@ -26,8 +26,23 @@ struct GtpClock {
     long StonesLeft[3] = {0, 0, 0}; // by colour, entry 0 unused
 };
 
+// What GTP keeps beside the game: komi, the time settings and the set-up.
+struct GtpState {
+    double Komi = 0.0;
+    GtpClock Clock;
+    // Entries of the move list that set the game up (handicap stones and
+    // their passes); take-back stops above them.
+    int SetupEntries = 0;
+};
+
+// The state a command may change, copied whole before a command that changes
+// the game, so that putting it back after a failure leaves no trace of the
+// command (gtp_engine.cpp).
+struct GtpSnapshot;
+
 struct GtpSession {
     explicit GtpSession(uint32_t seed);
+    ~GtpSession();
     GtpSession(const GtpSession&) = delete;
     GtpSession& operator=(const GtpSession&) = delete;
 
@@ -39,34 +54,16 @@ struct GtpSession {
     // Shows nothing of the moves made: the engine draws and waits for nothing.
     PlayObserver view;
 
-    double Komi = 0.0;
-    GtpClock Clock;
-    // Entries of the move list that set the game up (handicap stones and
-    // their passes); take-back stops above them.
-    int SetupEntries = 0;
+    GtpState gtp;
+    // The one buffer of the snapshot, made at the first snapshot and kept.
+    std::unique_ptr<GtpSnapshot> snapshot;
 };
 
-// Every piece of a game's state that a command may change, taken whole before
-// a command that changes the game, so that putting it back after a failure
-// leaves no trace of the command.
-struct GtpSnapshot {
-    BoardState b;
-    AnalysisState an;
-    MoveGenState mv;
-    OpeningState op;
-    SessionState sh;
-    std::string SavePath;
-    CalendarDate LogDate;
-    bool LogHeaderWritten = false;
-    bool DebugOn = false;
-    bool LogOn = false;
-    EngineRandom Random;
-    double Komi = 0.0;
-    GtpClock Clock;
-    int SetupEntries = 0;
-};
-GtpSnapshot TakeSnapshot(GtpSession& s);
-void RestoreSnapshot(GtpSession& s, const GtpSnapshot& snap);
+// Copies the engine, the game's state, the record of its files and GTP's own
+// state whole into the session's snapshot buffer.
+void TakeSnapshot(GtpSession& s);
+// Puts back what the last snapshot holds; the engine keeps its trace.
+void RestoreSnapshot(GtpSession& s);
 
 // Starts a new game on an empty board, Black to move; komi and the time
 // settings stay.
@@ -75,8 +72,9 @@ void NewGtpGame(GtpSession& s);
 bool BoardEmpty(const Session& g);
 // Plays a move (x = 0: a pass) for colour through the commit step and the
 // bookkeeping; colour becomes the side to move first.  False, with nothing
-// changed, when the move is illegal.
-bool GtpPlay(GtpSession& s, Colour colour, int x, int y);
+// changed, when the move is illegal.  Without countLead the lead is not
+// counted (CountLead counts it after the last of many moves).
+bool GtpPlay(GtpSession& s, Colour colour, int x, int y, bool countLead = true);
 // Runs the machine move for colour and returns its point (0, 0 for a pass).
 // With commit the move is then played; without, it is chosen on a copy of the
 // engine, which draws from its own copy of the generator, so that nothing of

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <istream>
-#include <optional>
 #include <ostream>
 
 #include "gtp/gtp_analyze.h"
@@ -274,10 +273,9 @@ std::string GtpFrontEnd::Execute(const std::string& line, bool cut) {
         s_.plat.StartCommand();
         // A command that changes the game and fails half-way leaves it as it
         // was before the command; a query changes nothing to put back.
-        std::optional<GtpSnapshot> before;
-        if (!entry->query) before = TakeSnapshot(s_);
+        if (!entry->query) TakeSnapshot(s_);
         auto restore = [&] {
-            if (before) RestoreSnapshot(s_, *before);
+            if (!entry->query) RestoreSnapshot(s_);
         };
         try {
             a = (this->*entry->run)(c.Args);
@@ -367,7 +365,7 @@ GtpFrontEnd::Answer GtpFrontEnd::ClearBoard(const Args& a) {
 GtpFrontEnd::Answer GtpFrontEnd::Komi(const Args& a) {
     double k = 0;
     if (a.size() != 1 || !ParseReal(a[0], k)) return Failure(SyntaxError);
-    s_.Komi = k;
+    s_.gtp.Komi = k;
     return Success();
 }
 
@@ -469,14 +467,17 @@ GtpFrontEnd::Answer GtpFrontEnd::LoadSgf(const Args& a) {
     if (a.size() == 2 && !ParseInt(a[1], 1, 999999999, upTo)) return Failure(SyntaxError);
     std::string error;
     Colour toMove = Black;
-    if (!GtpLoadSgf(s_, a[0], upTo, toMove, error)) return Failure(error);
+    if (!GtpLoadSgf(s_, a[0], upTo, toMove, error)) {
+        RestoreSnapshot(s_); // taken before this command
+        return Failure(error);
+    }
     return Success(toMove == White ? "white" : "black");
 }
 
 // The area count with komi.
 GtpFrontEnd::Answer GtpFrontEnd::FinalScore(const Args& a) {
     if (!a.empty()) return Failure(SyntaxError);
-    return Success(ResultText(AreaScore(s_.g(), s_.Komi)));
+    return Success(ResultText(AreaScore(s_.g(), s_.gtp.Komi)));
 }
 
 // Keeps the time settings; the machine needs no clock.
@@ -485,9 +486,9 @@ GtpFrontEnd::Answer GtpFrontEnd::TimeSettings(const Args& a) {
     if (a.size() != 3 || !ParseInt(a[0], 0, 999999999, main) ||
         !ParseInt(a[1], 0, 999999999, byo) || !ParseInt(a[2], 0, 999999999, stones))
         return Failure(SyntaxError);
-    s_.Clock.MainTime = main;
-    s_.Clock.ByoYomiTime = byo;
-    s_.Clock.ByoYomiStones = stones;
+    s_.gtp.Clock.MainTime = main;
+    s_.gtp.Clock.ByoYomiTime = byo;
+    s_.gtp.Clock.ByoYomiStones = stones;
     return Success();
 }
 
@@ -498,8 +499,8 @@ GtpFrontEnd::Answer GtpFrontEnd::TimeLeft(const Args& a) {
     if (a.size() != 3 || !ParseColour(a[0], c) || !ParseInt(a[1], 0, 999999999, time) ||
         !ParseInt(a[2], 0, 999999999, stones))
         return Failure(SyntaxError);
-    s_.Clock.TimeLeft[c] = time;
-    s_.Clock.StonesLeft[c] = stones;
+    s_.gtp.Clock.TimeLeft[c] = time;
+    s_.gtp.Clock.StonesLeft[c] = stones;
     return Success();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "gtp/gtp_engine.h"
+#include "play/move_making.h"
 #include "records/sgf_reader.h"
 
 namespace go {
@@ -43,17 +44,15 @@ bool GtpLoadSgf(GtpSession& s, const std::string& path, long upTo, Colour& toMov
 // upTo.
 bool GtpLoadSgfGame(GtpSession& s, const SgfGame& sgf, long upTo, Colour& toMove,
                     std::string& error) {
-    const GtpSnapshot before = TakeSnapshot(s);
-    // Fails with the game put back as it was.
+    // Fails with the reason told; the caller puts the game back.
     auto fail = [&](const std::string& why) {
-        RestoreSnapshot(s, before);
         std::fprintf(stderr, "gogame: loadsgf: %s\n", why.c_str());
         error = CannotLoad;
         return false;
     };
     NewGtpGame(s);
     double komi = 0;
-    if (ReadKomi(sgf.InfoValue("KM"), komi)) s.Komi = komi;
+    if (ReadKomi(sgf.InfoValue("KM"), komi)) s.gtp.Komi = komi;
     if ((!sgf.BlackSetup.empty() || !sgf.WhiteSetup.empty()) &&
         !GtpPlaceSetup(s, sgf.BlackSetup, sgf.WhiteSetup))
         return fail("the setup stones leave a chain without a liberty");
@@ -61,9 +60,11 @@ bool GtpLoadSgfGame(GtpSession& s, const SgfGame& sgf, long upTo, Colour& toMove
     const size_t count = upTo >= 1 ? std::min(total, static_cast<size_t>(upTo - 1)) : total;
     for (size_t i = 0; i < count; ++i) {
         const SgfMove& m = sgf.Moves[i];
-        if (!GtpPlay(s, m.Side, m.X, m.Y))
+        // The lead is counted once, after the last move.
+        if (!GtpPlay(s, m.Side, m.X, m.Y, false))
             return fail("move " + std::to_string(i + 1) + " is not legal");
     }
+    if (count > 0) CountLead(s.g());
     const std::string player = sgf.InfoValue("PL");
     if (count < total)
         toMove = sgf.Moves[count].Side;

@@ -46,12 +46,24 @@ struct JosekiLibrary {
     int16_t JosekiCount = 0;
 };
 
+// A table that every use fills before it reads it.  A copy of the engine
+// does not carry its contents: a copy starts with a fresh table and an
+// assignment leaves the table as it was, so that copying the engine (a
+// snapshot, a query on a copy) copies no scratch.  Assigning a table of the
+// wrapped type fills it as usual.
+template <class Table> struct ScratchTable : Table {
+    ScratchTable() = default;
+    ScratchTable(const ScratchTable&) : Table() {}
+    ScratchTable& operator=(const ScratchTable&) { return *this; }
+    using Table::operator=;
+};
+
 struct MoveGenState {
     IntMap InfluenceMap;
     int16_t NetInfluence = 0;
 
-    UnitTable UnitScratch{};
-    LinkTable LinkScratch{};
+    ScratchTable<UnitTable> UnitScratch{};
+    ScratchTable<LinkTable> LinkScratch{};
     int16_t LinkScratchCount = 0;
 
     // The machine move.
