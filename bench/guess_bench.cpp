@@ -53,13 +53,12 @@ std::vector<GuessPosition> BuildGuessPositions() {
 void BM_GuessMachineView(benchmark::State& state) {
     static std::vector<GuessPosition> ps = BuildGuessPositions();
     const std::string path = std::string(GOGAME_SOURCE_DIR) + "/data/JOSEKI.JOS";
-    std::optional<go::JosekiLibrary> library;
+    std::shared_ptr<const go::JosekiLibrary> library;
     go::ViewMachineMove(*ps[0].game, go::Black, nullptr, path, false, &library);
     size_t i = 0;
     for (auto _ : state) {
         go::Game& g = *ps[i].game;
-        const go::MachineView v =
-            go::ViewMachineMove(g, g.b.SideToMove, library ? &*library : nullptr, path, false);
+        const go::MachineView v = go::ViewMachineMove(g, g.b.SideToMove, library, path, false);
         benchmark::DoNotOptimize(v.Chosen);
         if (++i == ps.size()) i = 0;
     }

@@ -11,12 +11,12 @@
 #include "gtp/explain.h"
 #include "gtp/gtp_main.h"
 #include "gtp/predict.h"
-#include "platform/command_line.h"
 #include "platform/folder_lock.h"
 #include "platform/output_check.h"
 #include "platform/signals.h"
 #include "platform/terminal_platform.h"
 #include "platform/text_file.h"
+#include "records/command_line.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "records/command_line.h"
 #include "test_support.h"
 
 namespace go::test {
@@ -54,6 +55,64 @@ TEST(CommandLine, HeadlessClockAndDateAreUsed) {
         RunHeadless(dir, {"--clock", "23:59:59", "--date", "2026-12-18", "--keys", "<dump>"});
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.out.rfind("=== screen 00:00:03.00 cursor", 0), 0u) << r.out.substr(0, 60);
+}
+
+// The options common to several modes are read by one reader: --seed and
+// --move wherever a mode takes them, told alike when their value is bad,
+// and refused by a mode that does not take them.
+TEST(CommandLine, CommonOptionsAreReadAlikeInEveryMode) {
+    const struct {
+        std::vector<std::string> args;
+        RunMode mode;
+        bool ok;
+        long seed; // -1: none given
+        int moves;
+        std::string error; // the start of the message when refused
+    } cases[] = {
+        {{}, RunMode::Terminal, true, -1, -1, ""},
+        {{"--terminal-colours"}, RunMode::Terminal, true, -1, -1, ""},
+        {{"--terminal-colours", "--seed", "3"}, RunMode::Usage, true, -1, -1, ""},
+        {{"--headless", "--keys", "0", "--seed", "9"}, RunMode::Headless, true, 9, -1, ""},
+        {{"--gtp", "--seed", "4"}, RunMode::Gtp, true, 4, -1, ""},
+        {{"--gtp", "--seed", "x"}, RunMode::Gtp, false, -1, -1, "--seed needs a whole number"},
+        {{"--gtp", "--move", "3"}, RunMode::Gtp, false, -1, -1, "usage: gogame --gtp"},
+        {{"--analyse", "F.GAM", "--move", "12"}, RunMode::Analyse, true, -1, 12, ""},
+        {{"--analyse", "F.GAM", "--seed", "1"}, RunMode::Analyse, false, -1, -1, "usage:"},
+        {{"--explain", "F.GAM", "--seed", "5", "--move", "2", "--tables"},
+         RunMode::Explain,
+         true,
+         5,
+         2,
+         ""},
+        {{"--explain", "F.GAM", "--move", "x"},
+         RunMode::Explain,
+         false,
+         -1,
+         -1,
+         "--move needs a whole number"},
+        {{"--predict", "gam", "--every", "2", "--seed", "6"}, RunMode::Predict, true, 6, -1, ""},
+        {{"--predict", "gam", "--seed"}, RunMode::Predict, false, -1, -1, "incomplete option"},
+        {{"--bench", "games"}, RunMode::Bench, true, -1, -1, ""},
+        {{"--bench", "a", "b"}, RunMode::Bench, false, -1, -1, "usage: gogame --bench"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words = {"gogame"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        CommandLine cl;
+        std::string error;
+        const std::string shown = ::testing::PrintToString(c.args);
+        ASSERT_EQ(ParseCommandLine(static_cast<int>(argv.size()), argv.data(), cl, error), c.ok)
+            << shown << ": " << error;
+        EXPECT_EQ(cl.Mode, c.mode) << shown;
+        if (!c.ok) {
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << shown << ": " << error;
+            continue;
+        }
+        EXPECT_EQ(cl.SeedGiven ? static_cast<long>(cl.Seed) : -1L, c.seed) << shown;
+        EXPECT_EQ(cl.Moves, c.moves) << shown;
+    }
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "batch/analyse_report.h"
+#include "gtp/gtp_engine.h"
+#include "gtp/gtp_protocol.h"
 #include "records/game_record.h"
 #include "records/record_player.h"
 #include "test_support.h"
@@ -522,6 +524,50 @@ TEST(Gtp, LoadedProfessionalGamesAgreeWithGnuGo) {
         EXPECT_EQ(ours[3 * i + 2], theirs[3 * i + 2]) << files[i];
     }
     EXPECT_LE(refused, 5u);
+}
+
+// clear_board, boardsize and loadsgf make the game new in place: the
+// machine's settings, the generator and the joseki library read once stay,
+// and the game is as a new session's, so that it plays on as a new session
+// with the same generator would.  The library is read once: genmove reads
+// it, and reg_genmove and every copy of the engine share it.
+TEST(Gtp, NewGameKeepsTheSessionsGeneratorAndLibrary) {
+    InFreshDir here("GtpNewGame");
+    CopyDataFile("JOSEKI.JOS", here.dir);
+    const std::string sgf = here.dir + "/short.sgf";
+    WriteFile(sgf, "(;FF[4]GM[1]SZ[19];B[pd];W[dp];B[pp])");
+    for (const std::string& command :
+         std::vector<std::string>{"clear_board", "boardsize 19", "loadsgf " + sgf}) {
+        SCOPED_TRACE(command);
+        GtpSession s(7);
+        GtpFrontEnd gtp(s);
+        ASSERT_EQ(gtp.Execute("play b D4"), "=\n\n");
+        ASSERT_EQ(gtp.Execute("genmove w").rfind("= ", 0), 0u);
+        const Session* game = &s.g();
+        const JosekiLibrary* library = s.g().mv.Joseki.get();
+        ASSERT_TRUE(s.g().op.JosekiLoaded);
+        ASSERT_GT(library->JosekiCount, 0);
+        ASSERT_EQ(gtp.Execute("reg_genmove b").rfind("= ", 0), 0u);
+        EXPECT_EQ(s.g().mv.Joseki.get(), library) << "reg_genmove read the library again";
+        EXPECT_EQ(GtpMoveCopy(s, Black).mv.Joseki.get(), library);
+        const EngineRandom random = s.g().Random;
+
+        const std::string answer = gtp.Execute(command);
+        ASSERT_EQ(answer.rfind("=", 0), 0u) << answer;
+        EXPECT_EQ(&s.g(), game);
+        EXPECT_EQ(s.g().mv.Joseki.get(), library);
+        EXPECT_TRUE(s.g().op.JosekiLoaded);
+        EXPECT_EQ(s.g().Random, random);
+
+        GtpSession fresh(7);
+        fresh.g().Random = random;
+        GtpFrontEnd freshGtp(fresh);
+        ASSERT_EQ(freshGtp.Execute(command), answer);
+        EXPECT_EQ(BoardText(s.g().b), BoardText(fresh.g().b));
+        for (const char* next : {"genmove b", "genmove w", "genmove b", "genmove w"})
+            EXPECT_EQ(gtp.Execute(next), freshGtp.Execute(next)) << next;
+        EXPECT_EQ(s.g().Random, fresh.g().Random);
+    }
 }
 
 } // namespace

@@ -85,7 +85,7 @@ TEST(JosekiLoader, LinesDecodeLikeMoveLinesAndMalformedOnesEndTheList) {
     for (const LineCase& c : cases) content += c.line + "\n";
     LoadFrom(*tg, d.dir, content);
     ASSERT_TRUE(tg->op.JosekiLoaded);
-    ASSERT_EQ(tg->mv.Joseki.JosekiCount, static_cast<int>(cases.size()));
+    ASSERT_EQ(tg->mv.Joseki->JosekiCount, static_cast<int>(cases.size()));
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         const Decoded line = Line(*tg, static_cast<int>(i + 1));
@@ -109,7 +109,7 @@ TEST(JosekiLoader, EmptyFileLoadsNoLines) {
     TestGame tg;
     LoadFrom(*tg, d.dir, "");
     EXPECT_TRUE(tg->op.JosekiLoaded);
-    EXPECT_EQ(tg->mv.Joseki.JosekiCount, 0);
+    EXPECT_EQ(tg->mv.Joseki->JosekiCount, 0);
     EXPECT_EQ(Line(*tg, 1).x, 0);
     EXPECT_NE(ScreenRow(*tg, 1).find("Loading Joseki file"), std::string::npos);
 }
@@ -120,9 +120,9 @@ TEST(JosekiLoader, CommentIsColumnsTenToSixtyNineAndLongLinesAreCut) {
     const std::string comment(70, 'c');
     const std::string longLine = "J  2WF 3 " + comment + std::string(300, 'z');
     LoadFrom(*tg, d.dir, longLine + "\r\nJ  3BC 6\r\n\x1aJ  1BC 4\r\n");
-    ASSERT_EQ(tg->mv.Joseki.JosekiCount, 2); // Ctrl-Z ends the file
-    EXPECT_EQ(tg->mv.Joseki.JosekiLines[1].size(), JosekiLineLength);
-    EXPECT_EQ(tg->mv.Joseki.JosekiLines[2], "J  3BC 6");
+    ASSERT_EQ(tg->mv.Joseki->JosekiCount, 2); // Ctrl-Z ends the file
+    EXPECT_EQ(tg->mv.Joseki->JosekiLines[1].size(), JosekiLineLength);
+    EXPECT_EQ(tg->mv.Joseki->JosekiLines[2], "J  3BC 6");
     EXPECT_EQ(Line(*tg, 1).comment, comment.substr(0, 60));
     EXPECT_EQ(Line(*tg, 2).x, 3);
 }
@@ -139,8 +139,8 @@ TEST(JosekiLoader, FileOfMoreThanTwoThousandLinesKeepsTheFirstTwoThousand) {
     LoadFrom(*tg, d.dir, content);
     CloseGameLog(*tg);
     EXPECT_TRUE(tg->op.JosekiLoaded);
-    EXPECT_EQ(tg->mv.Joseki.JosekiCount, MaxJosekiLines);
-    EXPECT_EQ(tg->mv.Joseki.JosekiLines.size(), static_cast<size_t>(MaxJosekiLines + 1));
+    EXPECT_EQ(tg->mv.Joseki->JosekiCount, MaxJosekiLines);
+    EXPECT_EQ(tg->mv.Joseki->JosekiLines.size(), static_cast<size_t>(MaxJosekiLines + 1));
     EXPECT_EQ(Line(*tg, MaxJosekiLines).comment, "line 2000");
     EXPECT_EQ(Line(*tg, MaxJosekiLines + 1).x, 0);
     const std::string log = ReadFile(d.dir + "/GameLog.log");
@@ -153,9 +153,9 @@ TEST(JosekiLoader, ANewLoadReplacesTheLinesOfTheLastOne) {
     ScratchDir d("JosekiReload");
     TestGame tg;
     LoadFrom(*tg, d.dir, "J  1BD 4\nJ  2WF 3\nJ  1BC 4\n");
-    ASSERT_EQ(tg->mv.Joseki.JosekiCount, 3);
+    ASSERT_EQ(tg->mv.Joseki->JosekiCount, 3);
     LoadFrom(*tg, d.dir, "J  1BC 3\n");
-    EXPECT_EQ(tg->mv.Joseki.JosekiCount, 1);
+    EXPECT_EQ(tg->mv.Joseki->JosekiCount, 1);
     EXPECT_EQ(Line(*tg, 1).x, 3);
     EXPECT_EQ(Line(*tg, 2).x, 0);
 }
@@ -176,14 +176,14 @@ TEST(JosekiLoader, MissingFileIsReportedForThreeSecondsAndLeavesTheLibraryUnload
     PausePlatform plat;
     Game g(plat);
     LoadFrom(g, d.dir, "J  1BD 4\n");
-    ASSERT_EQ(g.mv.Joseki.JosekiCount, 1);
+    ASSERT_EQ(g.mv.Joseki->JosekiCount, 1);
     std::filesystem::remove(d.dir + "/JOSEKI.JOS");
     g.op.JosekiLoaded = false;
     LoadJoseki(g);
     EXPECT_FALSE(g.op.JosekiLoaded);
-    EXPECT_EQ(g.mv.Joseki.JosekiCount, 0);
-    EXPECT_EQ(g.mv.Joseki.JosekiLines.size(), 1u); // the lines read before are freed
-    EXPECT_EQ(g.mv.Joseki.Decoded.size(), 1u);
+    EXPECT_EQ(g.mv.Joseki->JosekiCount, 0);
+    EXPECT_EQ(g.mv.Joseki->JosekiLines.size(), 1u); // the lines read before are freed
+    EXPECT_EQ(g.mv.Joseki->Decoded.size(), 1u);
     EXPECT_EQ(Line(g, 1).x, 0);
     ASSERT_EQ(plat.pauses.size(), 1u);
     EXPECT_EQ(plat.pauses[0].first, 3000);
@@ -198,7 +198,7 @@ class ShippedLibrary : public ::testing::Test {
         CopyDataFile("JOSEKI.JOS", dir_.dir);
         LoadJoseki(*tg_);
         ASSERT_TRUE(tg_->op.JosekiLoaded);
-        count_ = tg_->mv.Joseki.JosekiCount;
+        count_ = tg_->mv.Joseki->JosekiCount;
         for (int n = 1; n <= count_; ++n) lines_.push_back(Line(*tg_, n));
     }
     // Gives the line numbers of the continuations of line n (0: the first

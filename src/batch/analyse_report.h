@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/command_line.h"
+#include "records/command_line.h"
 
 #include "analysis/analysis_state.h"
 

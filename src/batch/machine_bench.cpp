@@ -57,27 +57,12 @@ std::string Shown(const std::string& path) {
     return EscapeControl(ec ? path : full.string());
 }
 
-// The shipped joseki library, read once and lent to the engine copy of each
-// position, so that no copy reads the file or copies the library again.
-struct LentLibrary {
-    JosekiLibrary lib;
-    // Gives the library to e for one machine move.
-    void LendTo(Engine& e) {
-        e.mv.Joseki = std::move(lib);
-        e.op.JosekiLoaded = true;
-    }
-    // Takes the library back from e.
-    void TakeBack(Engine& e) { lib = std::move(e.mv.Joseki); }
-};
-
 // Runs the analysis pass and the machine move on a copy of the replayed game
 // at the position after m moves, the move seeded with BenchSeed + m; the
 // time of the move alone in ms.  False, told on standard error, when a
 // message stopped the move.
-bool BenchPosition(Session& g, LentLibrary& joseki, const std::string& name, int m, double& ms,
-                   MoveRec& chosen) {
-    Engine e = g;
-    joseki.LendTo(e);
+bool BenchPosition(Session& g, const std::string& name, int m, double& ms, MoveRec& chosen) {
+    Engine e = g; // shares the library read once and the settings
     bool done = false;
     try {
         // A previous pass leaves Game_stage as the console's last move would.
@@ -97,24 +82,23 @@ bool BenchPosition(Session& g, LentLibrary& joseki, const std::string& name, int
         std::fprintf(stderr, "gogame: %s move %d: the machine move stopped at a message\n",
                      name.c_str(), m);
     }
-    joseki.TakeBack(e);
     return done;
 }
 
 } // namespace
 
 // Runs the machine move at the bench positions and prints its figures.
-int RunMachineBench(const std::vector<fs::path>& files, const std::string& josekiPath) {
+int RunMachineBench(const std::vector<fs::path>& files, const std::string& josekiPath,
+                    const MachineSettings& settings) {
     HeadlessPlatform plat({}, HeadlessOptions{});
     auto g = std::make_unique<Session>(plat);
-    LentLibrary joseki;
+    g->Settings = settings;
     std::string why;
     if (!ReadJosekiLibrary(*g, josekiPath, &why)) {
         std::fprintf(stderr, "gogame: the joseki library %s cannot be read: %s\n",
                      Shown(josekiPath).c_str(), why.c_str());
         return 1;
     }
-    joseki.TakeBack(*g);
     std::vector<double> times;
     uint64_t signature = 14695981039346656037ULL;
     for (const fs::path& file : files) {
@@ -131,7 +115,7 @@ int RunMachineBench(const std::vector<fs::path>& files, const std::string& josek
             if (m % PositionStep != 0) continue;
             double ms = 0;
             MoveRec r;
-            if (!BenchPosition(*g, joseki, name, m, ms, r)) return 1;
+            if (!BenchPosition(*g, name, m, ms, r)) return 1;
             times.push_back(ms);
             const std::string point =
                 r.ColCh == 'X' ? "pass" : std::string(1, r.ColCh) + std::to_string(r.Row);
@@ -182,7 +166,7 @@ int RunBenchMode(const CommandLine& cl) {
     std::printf("games: %zu in %s\n", files.size(), Shown(gamesDir).c_str());
     std::printf("joseki: %s\n", Shown(josekiPath).c_str());
     if (shipped && RunBench(files) != 0) return out.Finish("gogame", 1);
-    return out.Finish("gogame", RunMachineBench(files, josekiPath));
+    return out.Finish("gogame", RunMachineBench(files, josekiPath, cl.Machine));
 }
 
 } // namespace go

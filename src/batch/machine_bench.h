@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/command_line.h"
+#include "records/command_line.h"
 
 namespace go {
 
 // Runs the machine move at every 10th position of the games with the joseki
-// library at josekiPath; 1, with no signature, when no position was timed.
-int RunMachineBench(const std::vector<std::filesystem::path>& files, const std::string& josekiPath);
+// library at josekiPath, read once, and the machine's settings; 1, with no
+// signature, when no position was timed.
+int RunMachineBench(const std::vector<std::filesystem::path>& files, const std::string& josekiPath,
+                    const MachineSettings& settings = {});
 // "--bench [DIR]": a header naming the games (the shipped sample games
 // without DIR) and the shipped joseki library; without DIR the analysis
 // pass's timing, then the machine move's bench; the exit status.

@@ -76,6 +76,7 @@ bool LockPlayFolder(FolderLocks& locks) {
 
 int RunConsole(Platform& plat, const CommandLine& cl, ConsoleEnd& end) {
     auto g = std::make_unique<Game>(plat);
+    g->Settings = cl.Machine;
     if (cl.SeedGiven) g->Random.Seed(cl.Seed);
     const int code = RunCycle(*g, end.Fatal);
     end.Errors = g->fileRec.Errors;

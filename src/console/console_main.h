@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/command_line.h"
 #include "platform/folder_lock.h"
 #include "platform/platform.h"
+#include "records/command_line.h"
 
 namespace go {
 
@@ -24,7 +24,8 @@ struct ConsoleEnd {
 // another program plays in this folder or writes in that directory.
 bool LockPlayFolder(FolderLocks& locks);
 // Runs the main cycle on the platform until the program ends, with the
-// engine's generator seeded as the command line asks.
+// machine's settings of the command line and the engine's generator seeded
+// as it asks.
 int RunConsole(Platform& plat, const CommandLine& cl, ConsoleEnd& end);
 // Runs the console headless with the key script of the command line, then
 // dumps the last screen (and writes it as HTML when asked).

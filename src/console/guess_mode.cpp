@@ -90,8 +90,8 @@ NextMove PeekNext(Game& g) {
 // with a copy of the generator; the joseki library is read once.
 MachineView View(Game& g, Colour colour) {
     StudyState& st = g.study;
-    const JosekiLibrary* library = st.Joseki ? &*st.Joseki : nullptr;
-    std::optional<JosekiLibrary>* keep = st.JosekiRead ? nullptr : &st.Joseki;
+    const std::shared_ptr<const JosekiLibrary> library = st.Joseki;
+    std::shared_ptr<const JosekiLibrary>* keep = st.JosekiRead ? nullptr : &st.Joseki;
     MachineView v =
         ViewMachineMove(g, colour, library, g.plat.DataFilePath(JosekiFileName), false, keep);
     if (!g.op.JosekiLoaded) st.JosekiRead = true;

@@ -131,6 +131,7 @@ bool LoadRecordLines(GtpSession& s, const GameRecord& r, int moves, Colour& toMo
 std::string ExplainText(GtpSession& s, Colour colour, const std::string& file, int moves,
                         bool tables, const Point* record) {
     Session& g = s.g();
+    GtpLoadJoseki(s);
     const MachineView v =
         ViewMachineMove(g, colour, nullptr, g.plat.DataFilePath(JosekiFileName), tables);
     if (!v.Messages.empty()) g.quiet.Consistency(v.Messages);
@@ -200,7 +201,7 @@ int RunExplain(const CommandLine& cl) {
         }
     }
     try {
-        GtpSession s(o.HaveSeed ? o.Seed : VaryingSeed());
+        GtpSession s(o.HaveSeed ? o.Seed : VaryingSeed(), cl.Machine);
         Colour toMove = Black;
         if (!LoadRecordLines(s, r, moves, toMove, error)) {
             std::fprintf(stderr, "gogame: %s: %s\n", EscapeControl(o.File).c_str(),

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "board/board_state.h"
-#include "platform/command_line.h"
+#include "records/command_line.h"
 
 namespace go {
 

@@ -29,6 +29,7 @@ constexpr const char* CandidateColour = "#4080ff";
 // Runs the machine move of colour on a copy and gives the view.
 MachineView View(GtpSession& s, Colour colour) {
     Session& g = s.g();
+    GtpLoadJoseki(s);
     MachineView v = ViewMachineMove(g, colour, nullptr, g.plat.DataFilePath(JosekiFileName), false);
     if (!v.Messages.empty()) g.quiet.Consistency(v.Messages);
     return v;

@@ -31,10 +31,12 @@ void SetSides(BoardState& b, Colour colour) {
 
 } // namespace
 
-// Starts a session with a new game and the engine's generator seeded, once
-// for the whole session.
-GtpSession::GtpSession(uint32_t seed) : Seed(seed), game(std::make_unique<Session>(plat)) {
+// Starts a session with a new game, the machine's settings and the engine's
+// generator seeded, once for the whole session.
+GtpSession::GtpSession(uint32_t seed, const MachineSettings& settings)
+    : Seed(seed), game(std::make_unique<Session>(plat)) {
     NewGtpGame(*this);
+    game->Settings = settings;
     game->Random.Seed(seed);
 }
 
@@ -79,17 +81,18 @@ void RestoreSnapshot(GtpSession& s) {
     s.gtp = snap.gtp;
 }
 
-// Starts a new game as a fresh start of the program does; the engine's
-// generator goes on where it was.
+// Makes the game new in place, as a fresh start of the program has it; the
+// machine's settings, the engine's generator and the joseki library read
+// once stay.
 void NewGtpGame(GtpSession& s) {
-    const EngineRandom random = s.game->Random;
-    s.game = std::make_unique<Session>(s.plat);
     Session& g = s.g();
-    g.Random = random;
+    const bool josekiLoaded = g.op.JosekiLoaded;
+    NewGameInPlace(g);
     // The engine's traces are quiet; a consistency message is told on
     // standard error after the command.
     g.quiet.StopOnConsistency = false;
     NewAnalysisGame(g);
+    g.op.JosekiLoaded = josekiLoaded;
     g.fileRec.LogDate = s.plat.Today();
     g.sh.MoveX = 1;
     g.sh.MoveY = 0;
@@ -143,14 +146,19 @@ Point MachineMoveFor(GtpSession& s, Colour colour) {
 
 } // namespace
 
+// Reads the joseki library into the game once, quietly, unless it is loaded.
+void GtpLoadJoseki(GtpSession& s) {
+    Session& g = s.g();
+    if (!g.op.JosekiLoaded) ReadJosekiLibrary(g, g.plat.DataFilePath(JosekiFileName));
+}
+
 // Copies the engine for a machine move of colour that changes nothing of the
 // game: the copy reports to the quiet trace, draws from its own copy of the
-// generator and has the joseki library loaded.
+// generator and shares the joseki library the session read once.
 Engine GtpMoveCopy(GtpSession& s, Colour colour) {
-    Session& g = s.g();
-    Engine e = g.EngineCopy();
+    GtpLoadJoseki(s);
+    Engine e = s.g().EngineCopy();
     SetSides(e.b, colour);
-    if (!e.op.JosekiLoaded) ReadJosekiLibrary(e, g.plat.DataFilePath(JosekiFileName));
     return e;
 }
 

@@ -41,7 +41,7 @@ struct GtpState {
 struct GtpSnapshot;
 
 struct GtpSession {
-    explicit GtpSession(uint32_t seed);
+    explicit GtpSession(uint32_t seed, const MachineSettings& settings = {});
     ~GtpSession();
     GtpSession(const GtpSession&) = delete;
     GtpSession& operator=(const GtpSession&) = delete;
@@ -80,6 +80,9 @@ bool GtpPlay(GtpSession& s, Colour colour, int x, int y, bool countLead = true);
 // engine, which draws from its own copy of the generator, so that nothing of
 // the game changes.
 Point GtpGenMove(GtpSession& s, Colour colour, bool commit);
+// Reads the joseki library into the game unless it is loaded, so that the
+// session reads it once and every copy of the engine shares it.
+void GtpLoadJoseki(GtpSession& s);
 // Gives a copy of the engine, reporting to the quiet trace, on which the
 // machine move for colour can run as GtpGenMove runs it without commit: the
 // game stays as it is.

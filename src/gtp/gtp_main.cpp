@@ -9,8 +9,8 @@
 
 #include "gtp/gtp_engine.h"
 #include "gtp/gtp_protocol.h"
-#include "platform/command_line.h"
 #include "platform/output_check.h"
+#include "records/command_line.h"
 
 namespace go {
 
@@ -26,7 +26,7 @@ uint32_t VaryingSeed() {
 int GtpMain(const CommandLine& cl) {
     const uint32_t seed = cl.SeedGiven ? cl.Seed : VaryingSeed();
     try {
-        GtpSession session(seed);
+        GtpSession session(seed, cl.Machine);
         OutputCheck out(stdout);
         const int code = RunGtp(session, std::cin, std::cout);
         out.Check(static_cast<bool>(std::cout));

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/command_line.h"
+#include "records/command_line.h"
 
 namespace go {
 

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,11 +146,11 @@ std::vector<std::string> RecordPaths(const std::vector<std::string>& paths, bool
     return out;
 }
 
-// Reads the joseki library once, as the copy of every position would read it.
-std::optional<JosekiLibrary> ReadLibraryOnce(uint32_t seed, std::string& path) {
+// Reads the joseki library once, for the copies of every position to share.
+std::shared_ptr<const JosekiLibrary> ReadLibraryOnce(uint32_t seed, std::string& path) {
     GtpSession s(seed);
     path = s.plat.DataFilePath(JosekiFileName);
-    if (!ReadJosekiLibrary(s.g(), path)) return std::nullopt;
+    if (!ReadJosekiLibrary(s.g(), path)) return nullptr;
     return s.g().mv.Joseki;
 }
 
@@ -166,7 +165,7 @@ int RunPredict(const CommandLine& cl) {
     bool ok = true;
     const std::vector<std::string> files = RecordPaths(cl.Paths, ok);
     std::string josekiPath;
-    const std::optional<JosekiLibrary> library = ReadLibraryOnce(seed, josekiPath);
+    const std::shared_ptr<const JosekiLibrary> library = ReadLibraryOnce(seed, josekiPath);
     std::printf("predict seed %u every %d\n", seed, every);
     PredictFigures total;
     uint64_t signature = 14695981039346656037ULL;
@@ -214,7 +213,7 @@ int RunPredict(const CommandLine& cl) {
                     ++f.SkippedPass;
                     continue;
                 }
-                GtpSession s(seed);
+                GtpSession s(seed, cl.Machine);
                 Colour toMove = Black;
                 if (!LoadRecordLines(s, r, n, toMove, error)) {
                     progress.Done();
@@ -223,8 +222,7 @@ int RunPredict(const CommandLine& cl) {
                     ok = false;
                     break;
                 }
-                const MachineView v = ViewMachineMove(s.g(), toMove, library ? &*library : nullptr,
-                                                      josekiPath, false);
+                const MachineView v = ViewMachineMove(s.g(), toMove, library, josekiPath, false);
                 ++f.Positions;
                 if (v.Chosen.X == next.X && v.Chosen.Y == next.Y) ++f.Top1;
                 for (int k = 1; k <= CandidateCount; ++k)

@@ -5,7 +5,7 @@
 // record and overall, with a signature line.
 #pragma once
 
-#include "platform/command_line.h"
+#include "records/command_line.h"
 
 namespace go {
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis/analysis_engine.h"
+#include "movegen/machine_settings.h"
 #include "movegen/movegen_state.h"
 #include "movegen/opening_state.h"
 
@@ -13,6 +14,8 @@ struct Engine : AnalysisEngine {
     using AnalysisEngine::AnalysisEngine;
     MoveGenState mv;
     OpeningState op;
+    // How the machine plays; a new game keeps it.
+    MachineSettings Settings;
 };
 
 } // namespace go

@@ -21,14 +21,13 @@ static void DecodeJosekiLine(const std::string& line, JosekiMove& m) {
     if (m.Rec.ColCh == 'x') m.X = 0;
 }
 
-// Reads the library file at path into the library, replacing any library
-// read before; false, with the library empty and the reason in why, when
-// the file cannot be opened.
+// Reads the library file at path into a new library that replaces the one
+// g had (copies of the engine keep theirs); false, with the library empty and
+// the reason in why, when the file cannot be opened.
 bool ReadJosekiLibrary(Engine& g, const std::string& path, std::string* why) {
-    JosekiLibrary& lib = g.mv.Joseki;
-    lib.JosekiLines.assign(1, std::string());
-    lib.Decoded.assign(1, JosekiMove{});
-    lib.JosekiCount = 0;
+    auto read = std::make_shared<JosekiLibrary>();
+    JosekiLibrary& lib = *read;
+    g.mv.Joseki = read;
     TextFile f;
     if (!f.Reset(path, MaxJosekiFileBytes)) {
         if (why) *why = f.Error();
@@ -59,7 +58,7 @@ bool ReadJosekiLibrary(Engine& g, const std::string& path, std::string* why) {
 
 // Gives stored line n decoded, or nothing past the library.
 const JosekiMove* JosekiMoveAt(const Engine& g, int n) {
-    const JosekiLibrary& lib = g.mv.Joseki;
+    const JosekiLibrary& lib = *g.mv.Joseki;
     if (n < 1 || n > lib.JosekiCount || n >= static_cast<int>(lib.Decoded.size())) return nullptr;
     return &lib.Decoded[static_cast<size_t>(n)];
 }

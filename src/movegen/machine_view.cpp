@@ -82,9 +82,10 @@ std::string MeritWords(int16_t merit) {
 } // namespace
 
 // Runs the watched machine move on a copy of the engine.
-MachineView ViewMachineMove(const Engine& g, Colour colour, const JosekiLibrary* joseki,
+MachineView ViewMachineMove(const Engine& g, Colour colour,
+                            const std::shared_ptr<const JosekiLibrary>& joseki,
                             const std::string& josekiPath, bool tables,
-                            std::optional<JosekiLibrary>* read) {
+                            std::shared_ptr<const JosekiLibrary>* read) {
     MachineView v;
     v.Side = colour;
     v.Stage = g.an.Game_stage;
@@ -98,7 +99,7 @@ MachineView ViewMachineMove(const Engine& g, Colour colour, const JosekiLibrary*
     e.b.Opponent = OtherColour(colour);
     if (!e.op.JosekiLoaded) {
         if (joseki != nullptr) {
-            e.mv.Joseki = *joseki;
+            e.mv.Joseki = joseki;
             e.op.JosekiLoaded = true;
         } else if (ReadJosekiLibrary(e, josekiPath) && read != nullptr) {
             *read = e.mv.Joseki;

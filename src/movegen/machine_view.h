@@ -8,7 +8,7 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,12 +47,13 @@ struct MachineView {
 
 // Runs the machine move of colour on a copy of g, whose noise is drawn from
 // the copy's generator, so that g's own draws stay as they were; a copy
-// without a joseki library gets joseki, or reads it from josekiPath when
-// joseki is null (and keeps what it read in read, when given and the file
-// could be read).
-MachineView ViewMachineMove(const Engine& g, Colour colour, const JosekiLibrary* joseki,
+// without a joseki library (g has loaded none) shares joseki, or reads it
+// from josekiPath when joseki is null (and keeps what it read in read, when
+// given and the file could be read).
+MachineView ViewMachineMove(const Engine& g, Colour colour,
+                            const std::shared_ptr<const JosekiLibrary>& joseki,
                             const std::string& josekiPath, bool tables,
-                            std::optional<JosekiLibrary>* read = nullptr);
+                            std::shared_ptr<const JosekiLibrary>* read = nullptr);
 
 // The name of a step that gives merit; null for the analysis pass.
 const char* StepName(int step);

@@ -1,10 +1,11 @@
 // State of the move selection: the influence map, the scratch
 // copies of the unit and link lookups, the machine move's candidates and
-// snapshot and the joseki library.
+// snapshot and the shared joseki library.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,9 @@ struct MoveGenState {
     PositionSnapshot Snapshot;
     LinkRec AttackedLink{};
 
-    JosekiLibrary Joseki;
+    // The joseki library, read once and shared read-only by every copy of the
+    // engine; a new read replaces it for this engine only.
+    std::shared_ptr<const JosekiLibrary> Joseki = std::make_shared<const JosekiLibrary>();
 };
 
 } // namespace go

@@ -64,6 +64,25 @@ void ResetState(Session& g) {
     sh.Lead = 0; // the lead of the game before is no lead on an empty board
 }
 
+// Makes the game as a new session has it, keeping what a session keeps.
+void NewGameInPlace(Session& g) {
+    const MachineSettings settings = g.Settings;
+    const EngineRandom random = g.Random;
+    const std::shared_ptr<const JosekiLibrary> joseki = g.mv.Joseki;
+    const bool josekiLoaded = g.op.JosekiLoaded;
+    EngineTrace& trace = g.trace();
+    static_cast<Engine&>(g) = Engine(trace);
+    g.Settings = settings;
+    g.Random = random;
+    g.mv.Joseki = joseki;
+    g.op.JosekiLoaded = josekiLoaded;
+    g.sh = SessionState{};
+    g.files.GameLog.Close();
+    g.files.SaveFile.Close();
+    g.files.GameFile.Close();
+    g.fileRec = FileRec{};
+}
+
 // Gives the shipped sample games, the gam/ folder beside the program or in
 // the install's data folder (never the current folder's), sorted by name.
 std::vector<std::filesystem::path> SampleGameFiles() {

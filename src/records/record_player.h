@@ -37,6 +37,10 @@ class StoredGameReplay {
 // Sets the state of a new game as a start-up does: an empty board, no
 // moves, Black to move, every switch off.
 void ResetState(Session& g);
+// Makes the whole game as a new session has it, in place: the engine's
+// tables, the game's state and its files (closed); the machine's settings,
+// the engine's generator, its joseki library and its trace stay.
+void NewGameInPlace(Session& g);
 // The shipped sample games (gam/ beside the program or in the install's data
 // folder, never the current folder's), sorted by name.
 std::vector<std::filesystem::path> SampleGameFiles();

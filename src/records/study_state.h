@@ -45,7 +45,7 @@ struct StudyState {
 
     // The library the copies read when the game has none loaded.
     bool JosekiRead = false;
-    std::optional<JosekiLibrary> Joseki;
+    std::shared_ptr<const JosekiLibrary> Joseki;
 };
 
 } // namespace go

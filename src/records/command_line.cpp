@@ -1,5 +1,5 @@
 // The one parser of the command line.
-#include "platform/command_line.h"
+#include "records/command_line.h"
 
 #include <sys/stat.h>
 
@@ -92,11 +92,57 @@ bool ReadKeyFile(const std::string& path, std::string& script, std::string& erro
     return true;
 }
 
+// Which of the options common to several modes a mode takes.
+struct CommonOptions {
+    bool Seed = false;    // --seed N
+    bool Move = false;    // --move N
+    bool Machine = false; // the machine's options
+};
+
+// The result of reading an argument as a common option.
+enum class Common { Taken, NotCommon, Bad };
+
+// Reads a machine option into the settings; false when a is none.
+bool ParseMachineOption(const std::string& /*a*/, MachineSettings& /*m*/) {
+    return false;
+}
+
+// Reads argv[i] as an option common to several modes, when the mode takes
+// it: --seed N, --move N or a machine option.  Taken leaves i at the last
+// argument read; a common option without its value is NotCommon, so that
+// the mode tells it as its own incomplete options.
+Common ParseCommon(int argc, char** argv, int& i, CommonOptions takes, CommandLine& cl,
+                   std::string& error) {
+    const std::string a = argv[i];
+    if ((takes.Seed && a == "--seed") || (takes.Move && a == "--move")) {
+        if (i + 1 >= argc) return Common::NotCommon;
+        const std::string v = argv[++i];
+        const unsigned long long max = a == "--move" ? INT16_MAX : UINT32_MAX;
+        unsigned long long n = 0;
+        if (!ParseCount(v, max, n)) {
+            error = BadNumber(a, v, max);
+            return Common::Bad;
+        }
+        if (a == "--move") {
+            cl.Moves = static_cast<int>(n);
+        } else {
+            cl.SeedGiven = true;
+            cl.Seed = static_cast<uint32_t>(n);
+        }
+        return Common::Taken;
+    }
+    if (takes.Machine && ParseMachineOption(a, cl.Machine)) return Common::Taken;
+    return Common::NotCommon;
+}
+
 // Reads the options after "--headless".
 bool ParseHeadless(int argc, char** argv, CommandLine& cl, std::string& error) {
     HeadlessOptions& opts = cl.Headless;
     bool haveScript = false;
     for (int i = 2; i < argc; ++i) {
+        const Common c = ParseCommon(argc, argv, i, {true, false, true}, cl, error);
+        if (c == Common::Bad) return false;
+        if (c == Common::Taken) continue;
         std::string a = argv[i];
         auto value = [&](std::string& out) {
             if (i + 1 >= argc) return false;
@@ -105,11 +151,7 @@ bool ParseHeadless(int argc, char** argv, CommandLine& cl, std::string& error) {
         };
         std::string v;
         unsigned long long n = 0;
-        if (a == "--seed" && value(v)) {
-            if (!ParseCount(v, UINT32_MAX, n)) return error = BadNumber(a, v, UINT32_MAX), false;
-            cl.SeedGiven = true;
-            cl.Seed = static_cast<uint32_t>(n);
-        } else if (a == "--clock" && value(v)) {
+        if (a == "--clock" && value(v)) {
             if (!ParseClock(v, opts.clockMs)) return error = "bad --clock " + v, false;
         } else if (a == "--date" && value(v)) {
             if (!ParseDate(v, opts.date)) return error = "bad --date " + v, false;
@@ -138,24 +180,31 @@ bool ParseHeadless(int argc, char** argv, CommandLine& cl, std::string& error) {
     return true;
 }
 
-// Reads a seed: decimal digits only, at most 2^32 - 1.
-bool ParseSeed(const std::string& text, uint32_t& seed) {
-    unsigned long long v = 0;
-    if (text.size() > 10 || !ParseCount(text, UINT32_MAX, v)) return false;
-    seed = static_cast<uint32_t>(v);
-    return true;
-}
-
 // Reads the options after "--gtp".
 bool ParseGtp(int argc, char** argv, CommandLine& cl, std::string& error) {
     for (int i = 2; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--seed" && i + 1 < argc && ParseSeed(argv[i + 1], cl.Seed)) {
-            cl.SeedGiven = true;
-            ++i;
-            continue;
-        }
-        error = "usage: gogame --gtp [--seed N] (bad option " + a + ")";
+        const Common c = ParseCommon(argc, argv, i, {true, false, true}, cl, error);
+        if (c == Common::Bad) return false;
+        if (c == Common::Taken) continue;
+        error = std::string("usage: gogame --gtp [--seed N] (bad option ") + argv[i] + ")";
+        return false;
+    }
+    return true;
+}
+
+// Reads the options after "--analyse FILE.GAM".
+bool ParseAnalyse(int argc, char** argv, CommandLine& cl, std::string& error) {
+    const std::string usage = "usage: gogame --analyse FILE.GAM [--move N]";
+    if (argc < 3) {
+        error = usage;
+        return false;
+    }
+    cl.File = argv[2];
+    for (int i = 3; i < argc; ++i) {
+        const Common c = ParseCommon(argc, argv, i, {false, true, false}, cl, error);
+        if (c == Common::Bad) return false;
+        if (c == Common::Taken) continue;
+        error = usage;
         return false;
     }
     return true;
@@ -170,18 +219,11 @@ bool ParseExplain(int argc, char** argv, CommandLine& cl, std::string& error) {
     }
     cl.File = argv[2];
     for (int i = 3; i < argc; ++i) {
+        const Common c = ParseCommon(argc, argv, i, {true, true, true}, cl, error);
+        if (c == Common::Bad) return false;
+        if (c == Common::Taken) continue;
         const std::string a = argv[i];
-        unsigned long long n = 0;
-        if ((a == "--move" || a == "--seed") && i + 1 < argc) {
-            const std::string v = argv[++i];
-            const unsigned long long max = a == "--move" ? INT16_MAX : UINT32_MAX;
-            if (!ParseCount(v, max, n)) {
-                error = BadNumber(a, v, max);
-                return false;
-            }
-            if (a == "--move") cl.Moves = static_cast<int>(n);
-            if (a == "--seed") cl.SeedGiven = true, cl.Seed = static_cast<uint32_t>(n);
-        } else if (a == "--tables") {
+        if (a == "--tables") {
             cl.Tables = true;
         } else {
             error = "unknown or incomplete option " + a + " (" + usage + ")";
@@ -195,6 +237,9 @@ bool ParseExplain(int argc, char** argv, CommandLine& cl, std::string& error) {
 bool ParsePredict(int argc, char** argv, CommandLine& cl, std::string& error) {
     const std::string usage = "usage: gogame --predict PATH... [--every K] [--seed S]";
     for (int i = 2; i < argc; ++i) {
+        const Common c = ParseCommon(argc, argv, i, {true, false, true}, cl, error);
+        if (c == Common::Bad) return false;
+        if (c == Common::Taken) continue;
         const std::string a = argv[i];
         unsigned long long n = 0;
         if (a == "--every" || a == "--seed") {
@@ -203,21 +248,12 @@ bool ParsePredict(int argc, char** argv, CommandLine& cl, std::string& error) {
                 return false;
             }
             const std::string v = argv[++i];
-            if (a == "--every") {
-                if (!ParseCount(v, INT16_MAX, n) || n == 0) {
-                    error = "--every needs a whole number from 1 to " + std::to_string(INT16_MAX) +
-                            ", not \"" + v + "\"";
-                    return false;
-                }
-                cl.Every = static_cast<int>(n);
-            } else {
-                if (!ParseCount(v, UINT32_MAX, n)) {
-                    error = BadNumber(a, v, UINT32_MAX);
-                    return false;
-                }
-                cl.SeedGiven = true;
-                cl.Seed = static_cast<uint32_t>(n);
+            if (!ParseCount(v, INT16_MAX, n) || n == 0) {
+                error = "--every needs a whole number from 1 to " + std::to_string(INT16_MAX) +
+                        ", not \"" + v + "\"";
+                return false;
             }
+            cl.Every = static_cast<int>(n);
         } else if (!a.empty() && a[0] == '-') {
             error = "unknown option " + a + " (" + usage + ")";
             return false;
@@ -232,6 +268,36 @@ bool ParsePredict(int argc, char** argv, CommandLine& cl, std::string& error) {
     return true;
 }
 
+// Reads the folder and options after "--bench".
+bool ParseBench(int argc, char** argv, CommandLine& cl, std::string& error) {
+    for (int i = 2; i < argc; ++i) {
+        const Common c = ParseCommon(argc, argv, i, {false, false, true}, cl, error);
+        if (c == Common::Bad) return false;
+        if (c == Common::Taken) continue;
+        if (!cl.BenchDir.empty()) {
+            error = "usage: gogame --bench [DIR]";
+            return false;
+        }
+        cl.BenchDir = argv[i];
+    }
+    return true;
+}
+
+// Reads the options of the terminal: --terminal-colours and the machine's
+// options; anything else gives the usage.
+void ParseTerminal(int argc, char** argv, CommandLine& cl) {
+    std::string error;
+    for (int i = 1; i < argc; ++i) {
+        if (ParseCommon(argc, argv, i, {false, false, true}, cl, error) == Common::Taken) continue;
+        if (std::strcmp(argv[i], "--terminal-colours") == 0 && !cl.OwnPalette) {
+            cl.OwnPalette = true;
+            continue;
+        }
+        cl.Mode = RunMode::Usage;
+        return;
+    }
+}
+
 } // namespace
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error) {
@@ -240,8 +306,6 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
     const std::string a = argv[1];
     if (a == "--help" || a == "-h") {
         cl.Mode = RunMode::Help;
-    } else if (a == "--terminal-colours" && argc == 2) {
-        cl.OwnPalette = true;
     } else if (a == "--version") {
         cl.Mode = RunMode::Version;
     } else if (a == "--gtp") {
@@ -252,19 +316,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
         return ParseHeadless(argc, argv, cl, error);
     } else if (a == "--analyse" || a == "--analyze") {
         cl.Mode = RunMode::Analyse;
-        if (argc != 3 && !(argc == 5 && std::strcmp(argv[3], "--move") == 0)) {
-            error = "usage: gogame --analyse FILE.GAM [--move N]";
-            return false;
-        }
-        cl.File = argv[2];
-        unsigned long long n = 0;
-        if (argc == 5) {
-            if (!ParseCount(argv[4], INT16_MAX, n)) {
-                error = BadNumber("--move", argv[4], INT16_MAX);
-                return false;
-            }
-            cl.Moves = static_cast<int>(n);
-        }
+        return ParseAnalyse(argc, argv, cl, error);
     } else if (a == "--explain") {
         cl.Mode = RunMode::Explain;
         return ParseExplain(argc, argv, cl, error);
@@ -273,13 +325,9 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& cl, std::string& error
         return ParsePredict(argc, argv, cl, error);
     } else if (a == "--bench") {
         cl.Mode = RunMode::Bench;
-        if (argc > 3) {
-            error = "usage: gogame --bench [DIR]";
-            return false;
-        }
-        if (argc == 3) cl.BenchDir = argv[2];
+        return ParseBench(argc, argv, cl, error);
     } else {
-        cl.Mode = RunMode::Usage;
+        ParseTerminal(argc, argv, cl);
     }
     return true;
 }

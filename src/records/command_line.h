@@ -1,12 +1,15 @@
 // The program's command line, read by one parser into one record that every
 // mode receives: the console in a terminal, the headless console, GTP, the
-// analysis report, the explanation of a machine move and the bench.
+// analysis report, the explanation of a machine move, the prediction and the
+// bench.  The options common to several modes (--seed, --move and the
+// machine's options) are read in one place.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "movegen/machine_settings.h"
 #include "platform/headless_platform.h"
 
 namespace go {
@@ -26,6 +29,9 @@ enum class RunMode {
 
 struct CommandLine {
     RunMode Mode = RunMode::Terminal;
+
+    // Every mode that runs the machine: the machine's options.
+    MachineSettings Machine;
 
     // The terminal: the terminal's own 16 colours in place of the PC palette.
     bool OwnPalette = false;
