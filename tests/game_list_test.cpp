@@ -2,10 +2,15 @@
 // names, and lists whose count does not match their lines.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 
 #include "console/game_file.h"
 #include "console/game_list.h"
+#include "records/game_list_file.h"
 #include "records/record_file.h"
 #include "test_support.h"
 
@@ -205,14 +210,190 @@ TEST(GameList, EmptyListGivesUpOnSelect) {
     ExpectPage(tg, 1, 0, 0);
 }
 
-TEST(GameList, MissingListIsReportedAndGivesUp) {
-    InFreshDir d("ListMissing");
+// The path of gamtool, beside the program.
+std::string GamtoolPath() {
+    return (std::filesystem::path(GOGAME_BINARY).parent_path() / "gamtool").string();
+}
+
+// Copies shipped sample records into the folder dir.
+void CopySamples(const std::string& dir, const std::vector<std::string>& names) {
+    for (const std::string& n : names)
+        std::filesystem::copy_file(std::string(GOGAME_SOURCE_DIR) + "/data/gam/" + n, dir + "/" + n,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+// Issue 23 item 2: with no list in the game directory nor in the current
+// folder, the list is made from the records there, written as GAME.LST in the
+// form gamtool list writes, and shown.
+TEST(GameList, MissingListIsMadeFromTheRecordsAsGamtoolListsThem) {
+    InFreshDir d("ListMade");
+    std::filesystem::create_directories(d.dir + "/gam");
+    CopySamples(d.dir + "/gam", {"LADDER.GAM", "HANDI2.GAM", "SNAPBACK.GAM"});
+    WriteFile(d.dir + "/gam/NOTES.GAM", "just some notes\r\n"); // no record: left out
+    TestGame tg("21");
+    EXPECT_EQ(Select(tg), "LADDER  ");
+    EXPECT_EQ(ScreenRow(*tg, 10).substr(0, 9), "HANDI2   ");
+    EXPECT_EQ(ScreenRow(*tg, 11).substr(0, 9), "LADDER   ");
+    EXPECT_EQ(ScreenRow(*tg, 12).substr(0, 9), "SNAPBACK ");
+    EXPECT_EQ(ScreenRow(*tg, 22).substr(0, 46), "GAME.LST made in gam\\ from its 3 game records.");
+    ProgramRun listed = RunProgram(d.dir, {GamtoolPath(), "list", "gam"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(ReadFile(d.dir + "/gam/GAME.LST"), listed.out);
+    EXPECT_FALSE(std::filesystem::exists(d.dir + "/GAME.LST"));
+    // The next visit reads the list written, and says nothing of making one.
+    TestGame again("221");
+    EXPECT_EQ(Select(again), "SNAPBACK");
+    EXPECT_EQ(ScreenRow(*again, 22), std::string(80, ' '));
+}
+
+// A folder that cannot be written: a full file system for root, a folder
+// without write permission for anyone else.  Undone when the object goes.
+class UnwritableFolder {
+  public:
+    explicit UnwritableFolder(const std::string& dir) : dir_(dir) {
+        std::filesystem::create_directories(dir);
+        if (geteuid() != 0) {
+            ready_ = true;
+            return;
+        }
+        mounted_ = ::mount("none", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
+    }
+    // Fills the folder (or takes its write permission) once its files are in.
+    void Close() {
+        if (!mounted_) {
+            std::filesystem::permissions(dir_, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::remove);
+            return;
+        }
+        std::FILE* f = std::fopen((dir_ + "/.filler").c_str(), "wb");
+        if (!f) return;
+        std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), f) == block.size() &&
+               std::fflush(f) == 0) {
+        }
+        std::fclose(f);
+        ready_ = true;
+    }
+    bool Ready() const { return ready_ || mounted_; }
+    ~UnwritableFolder() {
+        if (mounted_)
+            ::umount2(dir_.c_str(), MNT_DETACH);
+        else
+            std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add);
+    }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+
+  private:
+    std::string dir_;
+    bool mounted_ = false, ready_ = false;
+};
+
+// A game directory that cannot be written: the page is read from its records
+// without a file, and the line below it says why and names gamtool list.
+TEST(GameList, UnwritableGameDirectoryShowsThePageAndTheReason) {
+    InFreshDir d("ListUnwritable");
+    UnwritableFolder gam(d.dir + "/gam");
+    if (!gam.Ready()) GTEST_SKIP() << "no folder that cannot be written can be made here";
+    CopySamples(d.dir + "/gam", {"LADDER.GAM", "HANDI2.GAM"});
+    gam.Close();
+    TestGame tg("1");
+    EXPECT_EQ(Select(tg), "HANDI2  ");
+    EXPECT_EQ(ScreenRow(*tg, 11).substr(0, 9), "LADDER   ");
+    const std::string note = ScreenRow(*tg, 22);
+    EXPECT_EQ(note.substr(0, 29), "No GAME.LST written in gam\\: ") << note;
+    EXPECT_NE(note.find("gamtool list makes one."), std::string::npos) << note;
+    EXPECT_GT(note.find_last_not_of(' '), 51u) << "the reason is given: " << note;
+    EXPECT_FALSE(std::filesystem::exists(d.dir + "/gam/GAME.LST"));
+    EXPECT_FALSE(std::filesystem::exists(d.dir + "/GAME.LST"));
+}
+
+// A game directory without a record, or none at all, names the folder of the
+// shipped sample games and the way there; no list is written.
+TEST(GameList, GameDirectoryWithoutRecordsNamesTheSampleGames) {
+    for (bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "empty gam" : "no gam");
+        InFreshDir d("ListNoRecords");
+        if (folder) std::filesystem::create_directories(d.dir + "/gam");
+        TestGame tg("320");
+        EXPECT_EQ(Select(tg), " ");
+        EXPECT_EQ(ScreenRow(*tg, 10).substr(0, 43), "No game records in the game directory gam\\.");
+        const std::string samples = ScreenRow(*tg, 11);
+        ASSERT_EQ(samples.substr(0, 24), "The sample games are in ");
+        const std::string path = samples.substr(24, samples.find_last_not_of(' ') - 23);
+        EXPECT_EQ(path.back(), '/');
+        EXPECT_TRUE(std::filesystem::exists(path + "LADDER.GAM")) << path;
+        EXPECT_EQ(ScreenRow(*tg, 12).substr(0, 63),
+                  "To see them: 0- Forget it, then in the initial menu 5- New game");
+        EXPECT_EQ(ScreenRow(*tg, 13).substr(0, 32), "directory, and type that folder.");
+        EXPECT_FALSE(std::filesystem::exists(d.dir + "/gam/GAME.LST"));
+        EXPECT_FALSE(std::filesystem::exists(d.dir + "/GAME.LST"));
+    }
+}
+
+// A list that is there but cannot be read is told of, and no list is made.
+TEST(GameList, UnreadableListIsReportedAndGivesUp) {
+    InFreshDir d("ListUnreadable");
+    std::filesystem::create_directories(d.dir + "/gam/GAME.LST"); // a folder in its place
+    CopySamples(d.dir + "/gam", {"LADDER.GAM"});
     TestGame tg;
     long before = tg.plat.VirtualMs();
     EXPECT_EQ(Select(tg), " ");
     EXPECT_EQ(ScreenRow(*tg, 1), "Cant find list of available games.  " + std::string(44, ' '));
-    EXPECT_EQ(ScreenRow(*tg, 2), " Run TABULOR to make a new list.    " + std::string(44, ' '));
+    EXPECT_EQ(ScreenRow(*tg, 2), " Make a new list with gamtool list.  " + std::string(43, ' '));
     EXPECT_GE(tg.plat.VirtualMs() - before, 2000);
+}
+
+// Issue 23 item 2: a game stored is added to the list that "8- Old file"
+// opens, and can be chosen there in the same run.
+TEST(GameList, GameStoredIsFoundInTheSameRun) {
+    std::string dir = FreshDir("ListStored");
+    CopyDataFile("MESSAGE.TXT", dir);
+    std::filesystem::create_directories(dir + "/gam");
+    CopySamples(dir + "/gam", {"LADDER.GAM"});
+    const std::string keys = "0"
+                             "880" // the list is made, with LADDER
+                             "77Wu<Enter>87Bo<Enter>"
+                             "4Club<Enter>"
+                             "1"
+                             "7D4<Enter>0"
+                             "88<dump>5club<Enter>1<dump>"
+                             "0";
+    RunResult r = RunHeadless(dir, {"--keys", keys});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.screens.size(), 3u);
+    EXPECT_EQ(r.screens[0][10].substr(0, 17), "Club     Bo - Wu ");
+    EXPECT_EQ(r.screens[1][7].substr(0, 9), "White: Wu"); // Club opened for the replay
+    const std::string ladder = "LADDER   Demo Black - Demo White, 2026, Demonstration: a ladder\n";
+    EXPECT_EQ(ReadFile(dir + "/gam/GAME.LST"),
+              "2\nName     Black - White, date, event\n-------- ------------------------------\n" +
+                  ladder + "Club     Bo - Wu\n");
+}
+
+TEST(GameList, AddingAGameKeepsEveryOtherByte) {
+    struct Case {
+        const char* what;
+        std::string before, after;
+        bool added;
+    } cases[] = {
+        {"a count and CRLF lines", "1\r\nName\r\n----\r\nOLD      x\r\n",
+         "2\r\nName\r\n----\r\nOLD      x\r\nClub     Bo - Wu\r\n", true},
+        {"blanks around the count, LF", " 9 \nN\n-\nOLD\n", " 10 \nN\n-\nOLD\nClub     Bo - Wu\n",
+         true},
+        {"a count that is no number", "many\nN\n-\n", "many\nN\n-\nClub     Bo - Wu\n", true},
+        {"no line end at the end", "1\nN\n-\nOLD", "2\nN\n-\nOLD\nClub     Bo - Wu\n", true},
+        {"an empty list", "", "1\n\n\nClub     Bo - Wu\n", true},
+        {"the name in another case", "1\nN\n-\nCLUB     old one\n", "1\nN\n-\nCLUB     old one\n",
+         false},
+        {"the name in a title line only", "1\nClub\n-\n", "2\nClub\n-\nClub     Bo - Wu\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool added = !c.added;
+        EXPECT_EQ(AddToGameList(c.before, {"Club", "Bo - Wu"}, added), c.after);
+        EXPECT_EQ(added, c.added);
+    }
 }
 
 TEST(GameList, SevenCharacterNameOpensItsFile) {

@@ -46,7 +46,7 @@ TEST(InitialMenu, QuitAtOnceWritesAnEmptyHistory) {
 }
 
 // "4- Store this game" in a folder without the game directory makes it; "8-
-// Old file" there still says that there is no list.
+// Old file" there makes the list of its records, which holds the game.
 TEST(InitialMenu, StoringWithoutTheGameDirectoryMakesIt) {
     std::string dir = GameDir("StoreWithoutGam", false);
     RunResult r = RunHeadless(dir, {"--keys", "0" + TwoPeople + "4Mine<Enter>1" + "7D4<Enter>0" +
@@ -55,7 +55,11 @@ TEST(InitialMenu, StoringWithoutTheGameDirectoryMakesIt) {
     EXPECT_EQ(ReadFile(dir + "/gam/Mine.GAM"), Header("", "", "Wu", "Bo") + "N  1BD 4\r\n)");
     EXPECT_EQ(ReadFile(dir + "/gam/TEMPHIST.GAM"),
               Header("", "", "Wu", "Bo") + "N  1BD 4\r\n)\r\n");
-    EXPECT_EQ(r.screens.at(0)[0].substr(0, 36), "Cant find list of available games.  ");
+    EXPECT_EQ(r.screens.at(0)[0].substr(0, 19), "File selection menu");
+    EXPECT_EQ(r.screens.at(0)[9].substr(0, 17), "Mine     Bo - Wu ");
+    EXPECT_EQ(ReadFile(dir + "/gam/GAME.LST"),
+              "1\nName     Black - White, date, event\n-------- ------------------------------\n"
+              "Mine     Bo - Wu\n");
 }
 
 TEST(InitialMenu, HistoryOfAHandicapGameHasTheRecordLayout) {
@@ -126,7 +130,7 @@ TEST(InitialMenu, NamesThatCannotBeOpenedChangeNothing) {
                        "5nowhere\\<Enter>" +
                        "4Other<Enter><after:1500><dump>" + // cannot be created
                        "<after:2500><dump>" +              // and the note after it
-                       "88<after:1000><dump>" +            // no list of games
+                       "88<after:1000><dump>0" +           // no game records there
                        "5gam\\<Enter>" + "1" +
                        "7Q16<Enter>"
                        "0"
@@ -137,7 +141,8 @@ TEST(InitialMenu, NamesThatCannotBeOpenedChangeNothing) {
     EXPECT_EQ(r.screens[0][4].substr(0, 43), "Output file name will be: nowhere\\Other.GAM");
     EXPECT_EQ(r.screens[0][5].substr(0, 17), "Cannot find file ");
     EXPECT_EQ(r.screens[1][6].substr(0, 48), "The game is still being saved into gam\\TEMP.GAM.");
-    EXPECT_EQ(r.screens[2][0].substr(0, 36), "Cant find list of available games.  ");
+    EXPECT_EQ(r.screens[2][0].substr(0, 19), "File selection menu");
+    EXPECT_EQ(r.screens[2][9].substr(0, 47), "No game records in the game directory nowhere\\.");
     // The game went on being stored in the first file, and the players stayed.
     EXPECT_EQ(ReadFile(dir + "/gam/TEMP.GAM"),
               Header("", "", "Wu", "Bo") + "N  1BD 4\r\nN  2WQ16\r\n)");

@@ -3,13 +3,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "display/board_draw.h"
 #include "display/game.h"
 #include "display/keys.h"
+#include "platform/platform.h"
 #include "platform/text_file.h"
 #include "records/file_report.h"
+#include "records/game_list_file.h"
 #include "records/record_text.h"
 
 namespace go {
@@ -21,6 +25,13 @@ constexpr int HighlightColour = 7;
 constexpr size_t ListedNameLength = 8;
 constexpr int FindLine = 23;
 constexpr int FindAnswerLength = 70;
+// The line below the page, where a list made here is told of.
+constexpr int NoteLine = 22;
+// The lines of the list file before its games, and the most read of a line.
+constexpr size_t ListHeadLines = 3;
+constexpr size_t ListLineLength = 80;
+// The folder of the sample games among the program's data.
+constexpr const char* SampleFolderName = "gam";
 
 // Reads the count at the start of the first line; false when it is no number.
 static bool ReadCount(const std::string& line, long& n) {
@@ -38,22 +49,120 @@ static bool ReadCount(const std::string& line, long& n) {
     return true;
 }
 
-// Reads "GAME.LST" into list (entries 1..count, entry 0 unused), each game
-// line as the screen shows it, cut to the screen's width, and returns the
-// number of entries the menu pages through: the count of the first line, but
-// no more than the game lines read; all of them when the first line holds no
-// number.
-static int ReadGameList(TextFile& f, std::vector<std::string>& list) {
+// Fills list (entries 1..count, entry 0 unused) from the lines of a list,
+// each game line as the screen shows it, cut to the screen's width, and
+// returns the number of entries the menu pages through: the count of the
+// first line, but no more than the game lines read; all of them when the
+// first line holds no number.
+static int FillGameList(const std::vector<std::string>& lines, std::vector<std::string>& list) {
     list.assign(1, "");
     long n = 0;
-    bool counted = ReadCount(f.ReadLine(80), n);
-    f.ReadLine(80);
-    f.ReadLine(80);
-    while (!f.Eof() && list.size() <= MaxListedGames)
-        list.push_back(ScreenText(f.ReadLine(80)).substr(0, ScreenCols));
+    bool counted = !lines.empty() && ReadCount(lines[0], n);
+    for (size_t i = ListHeadLines; i < lines.size() && list.size() <= MaxListedGames; ++i)
+        list.push_back(ScreenText(lines[i]).substr(0, ScreenCols));
     long read = static_cast<long>(list.size()) - 1;
     if (!counted) n = read;
     return static_cast<int>(std::clamp(n, 0L, read));
+}
+
+// Reads "GAME.LST" into list as FillGameList does.
+static int ReadGameList(TextFile& f, std::vector<std::string>& list) {
+    std::vector<std::string> lines;
+    while (!f.Eof() && lines.size() <= MaxListedGames + ListHeadLines)
+        lines.push_back(f.ReadLine(ListLineLength));
+    return FillGameList(lines, list);
+}
+
+// Splits a list made in memory into its lines, each cut as a read line is.
+static std::vector<std::string> ListLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t nl = text.find('\n', at);
+        if (nl == std::string::npos) nl = text.size();
+        lines.push_back(text.substr(at, std::min(nl - at, ListLineLength)));
+        at = nl + 1;
+    }
+    return lines;
+}
+
+// Gives the folder of the shipped sample games as a game directory is
+// typed, with its trailing "/"; empty when none is installed.
+static std::string SampleGamesFolder() {
+    const std::string found = ShippedDataPath(SampleFolderName);
+    if (found.empty()) return "";
+    std::error_code ec;
+    std::string dir = std::filesystem::weakly_canonical(found, ec).string();
+    if (ec) dir = found;
+    return dir + "/";
+}
+
+// Tells whether the game directory is the folder of the shipped sample games.
+static bool IsSampleFolder(Game& g) {
+    const std::string samples = SampleGamesFolder();
+    if (samples.empty()) return false;
+    std::error_code ec;
+    const auto dir = std::filesystem::weakly_canonical(
+        g.plat.FilePath(g.sh.GameDir.empty() ? "." : g.sh.GameDir), ec);
+    return !ec && std::filesystem::equivalent(dir, samples, ec);
+}
+
+// Writes the list made from the game directory's records as its GAME.LST;
+// false with the reason when the directory cannot be written.
+static bool WriteGameListFile(Game& g, const std::string& text, std::string& why) {
+    const std::string path = g.plat.FilePath(g.sh.GameDir + GameListName);
+    TextFile f;
+    if (!f.RewriteAtomic(path) || !f.Write(text) || !f.Commit()) {
+        why = f.Error();
+        return false;
+    }
+    return true;
+}
+
+// Makes the list of the game directory from its records, when neither the
+// game directory nor the current folder has one: written there as GAME.LST
+// where the directory may be written, else read from memory alone, with a
+// note on the line below the page saying which.  The list has no game when
+// the directory holds no record (or cannot be read).
+static std::string MakeGameList(Game& g, std::string& note) {
+    const std::string shown = g.sh.GameDir.empty() ? std::string(".") : g.sh.GameDir;
+    FolderGames found;
+    std::string why;
+    if (!ReadFolderGames(g.plat.FilePath(g.sh.GameDir.empty() ? "." : g.sh.GameDir), found, why)) {
+        if (!FileIsMissing(why)) note = "Cannot read the game directory " + shown + ": " + why;
+        return GameListText({});
+    }
+    for (const std::string& skipped : found.Notes) KeepFileError(g, skipped);
+    const std::string text = GameListText(found.Games);
+    if (found.Games.empty()) return text; // a list of nothing is not worth a file
+    if (IsSampleFolder(g)) return text;   // the program's own data stay as shipped
+    if (WriteGameListFile(g, text, why))
+        note = "GAME.LST made in " + shown + " from its " + std::to_string(found.Games.size()) +
+               " game records.";
+    else
+        note = "No GAME.LST written in " + shown + ": " + why + ". gamtool list makes one.";
+    return text;
+}
+
+// Writes on the empty page that the game directory holds no record, and
+// where the shipped sample games are.
+static void ShowNoRecords(Game& g) {
+    TextScreen& s = g.scr();
+    const std::string shown = g.sh.GameDir.empty() ? std::string(".") : g.sh.GameDir;
+    const std::string samples = SampleGamesFolder();
+    std::vector<std::string> lines = {"No game records in the game directory " + shown + "."};
+    if (samples.empty()) {
+        lines.push_back("No sample games are installed with this program.");
+    } else {
+        lines.push_back("The sample games are in " + samples);
+        lines.push_back("To see them: 0- Forget it, then in the initial menu 5- New game");
+        lines.push_back("directory, and type that folder.");
+    }
+    int row = FirstPageLine;
+    for (const std::string& l : lines) {
+        s.GotoXY(1, row++);
+        s.Write(EscapeControl(l).substr(0, ScreenCols - 1));
+    }
 }
 
 // Opens the list of the game directory, "GAME.LST" beside its games, when
@@ -124,23 +233,37 @@ void SelectGameFile(Game& g, std::string& name) {
     s.TextColor(NormalColour);
     std::vector<std::string> list;
     int n = 0;
+    std::string note; // the line below the page tells of a list made here
+    bool noRecords = false;
     {
         TextFile f;
         std::string why;
-        if (!OpenGameList(g, f, why)) {
+        if (OpenGameList(g, f, why)) {
+            n = ReadGameList(f, list);
+        } else if (!why.empty()) {
+            // A list that is there but cannot be read is not made again.
             s.WriteLn("Cant find list of available games.  ");
-            s.WriteLn(" Run TABULOR to make a new list.    ");
+            s.WriteLn(" Make a new list with gamtool list.  ");
             g.plat.Delay(2000);
-            if (!why.empty()) ReportFileError(g, "Cannot read " + why);
+            ReportFileError(g, "Cannot read " + why);
             name = " ";
             return;
+        } else {
+            n = FillGameList(ListLines(MakeGameList(g, note)), list);
+            noRecords = n == 0;
         }
-        n = ReadGameList(f, list);
     }
+    // The page of a list made of no record says so and where games are.
+    auto showPage = [&](int top, int bottom, int current) {
+        ShowFilePage(g, list, top, bottom, current);
+        if (noRecords) ShowNoRecords(g);
+    };
+    s.GotoXY(1, NoteLine);
+    s.Write(EscapeControl(note).substr(0, ScreenCols - 1));
     int top = 1;
     int bottom = std::min(top + PageLength - 1, n);
     int current = 1;
-    ShowFilePage(g, list, top, bottom, current);
+    showPage(top, bottom, current);
     for (;;) {
         ShowSelectionMenu(g);
         int old = current;
@@ -159,7 +282,7 @@ void SelectGameFile(Game& g, std::string& name) {
             if (current > bottom) {
                 top = std::min(top + PageLength, n);
                 bottom = std::min(top + PageLength - 1, n);
-                ShowFilePage(g, list, top, bottom, current);
+                showPage(top, bottom, current);
             } else {
                 MoveFileHighlight(g, list, top, old, current);
             }
@@ -168,7 +291,7 @@ void SelectGameFile(Game& g, std::string& name) {
             if (top + PageLength <= n) top += PageLength;
             bottom = std::min(top + PageLength - 1, n);
             current = (top + bottom) / 2;
-            ShowFilePage(g, list, top, bottom, current);
+            showPage(top, bottom, current);
             break;
         case 4:
             name = "TEMPHIST";
@@ -181,7 +304,7 @@ void SelectGameFile(Game& g, std::string& name) {
             if (current < top) {
                 top = std::max(top - PageLength, 1);
                 bottom = std::min(top + PageLength - 1, n);
-                ShowFilePage(g, list, top, bottom, current);
+                showPage(top, bottom, current);
             } else {
                 MoveFileHighlight(g, list, top, old, current);
             }
@@ -190,7 +313,7 @@ void SelectGameFile(Game& g, std::string& name) {
             top = std::max(top - PageLength, 1);
             bottom = std::min(top + PageLength - 1, n);
             current = (top + bottom) / 2;
-            ShowFilePage(g, list, top, bottom, current);
+            showPage(top, bottom, current);
             break;
         case 5: {
             const int found = FindGame(g, list, n, current);
@@ -202,12 +325,40 @@ void SelectGameFile(Game& g, std::string& name) {
             }
             top = (current - 1) / PageLength * PageLength + 1;
             bottom = std::min(top + PageLength - 1, n);
-            ShowFilePage(g, list, top, bottom, current);
+            showPage(top, bottom, current);
             break;
         }
         default:
             break; // 6 names no item
         }
+    }
+}
+
+void ListStoredGame(Game& g, const std::string& name) {
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (name.empty() || upper == "TEMP" || upper == "TEMPHIST") return;
+    // The list "8- Old file" opens: the game directory's, else the current folder's.
+    std::vector<std::string> names{GameListName};
+    if (!g.sh.GameDir.empty()) names.insert(names.begin(), g.sh.GameDir + GameListName);
+    for (const std::string& listName : names) {
+        const std::string path = g.plat.FilePath(listName);
+        TextFile f;
+        if (!f.Reset(path, MaxGameListBytes)) {
+            if (FileIsMissing(f.Error())) continue;
+            ReportFileError(g, "Cannot read " + path + ": " + f.Error());
+            return;
+        }
+        std::string text;
+        for (int c = f.ReadChar(); c >= 0; c = f.ReadChar()) text.push_back(static_cast<char>(c));
+        f.Close();
+        bool added = false;
+        const std::string longer = AddToGameList(text, {name, ListedTitle(g.sh.GameHeader)}, added);
+        if (!added) return;
+        TextFile w;
+        if (!w.RewriteAtomic(path) || !w.Write(longer) || !w.Commit())
+            ReportFileError(g, "Cannot add " + name + " to " + path + ": " + w.Error());
+        return;
     }
 }
 

@@ -295,6 +295,8 @@ void PrepareSaving(Game& g) {
     if (RewriteSaveFile(g)) {
         sh.Saving = true;
         g.fileRec.StoppedSavePath.clear(); // a new save file holds every move
+        // The game stored can be chosen from the list in this run.
+        ListStoredGame(g, name);
     } else if (wasSaving) {
         // A name that cannot be created leaves the game stored where it was,
         // and the user is told which file that is.
