@@ -246,11 +246,12 @@ TEST(GameList, MissingListIsMadeFromTheRecordsAsGamtoolListsThem) {
     EXPECT_EQ(ScreenRow(*again, 22), std::string(80, ' '));
 }
 
-// A folder that cannot be written: a full file system for root, a folder
-// without write permission for anyone else.  Undone when the object goes.
+// A folder that cannot be written: for root a small file system, filled or
+// made read-only once its files are in; for anyone else a folder without
+// write permission.  Undone when the object goes.
 class UnwritableFolder {
   public:
-    explicit UnwritableFolder(const std::string& dir) : dir_(dir) {
+    UnwritableFolder(const std::string& dir, bool full) : dir_(dir), full_(full) {
         std::filesystem::create_directories(dir);
         if (geteuid() != 0) {
             ready_ = true;
@@ -258,11 +259,15 @@ class UnwritableFolder {
         }
         mounted_ = ::mount("none", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
     }
-    // Fills the folder (or takes its write permission) once its files are in.
+    // Fills the folder, or makes it read-only, once its files are in.
     void Close() {
         if (!mounted_) {
             std::filesystem::permissions(dir_, std::filesystem::perms::owner_write,
                                          std::filesystem::perm_options::remove);
+            return;
+        }
+        if (!full_) {
+            ready_ = ::mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
             return;
         }
         std::FILE* f = std::fopen((dir_ + "/.filler").c_str(), "wb");
@@ -274,7 +279,8 @@ class UnwritableFolder {
         std::fclose(f);
         ready_ = true;
     }
-    bool Ready() const { return ready_ || mounted_; }
+    bool Ready() const { return ready_; }
+    bool Mountable() const { return ready_ || mounted_; }
     ~UnwritableFolder() {
         if (mounted_)
             ::umount2(dir_.c_str(), MNT_DETACH);
@@ -287,26 +293,35 @@ class UnwritableFolder {
 
   private:
     std::string dir_;
-    bool mounted_ = false, ready_ = false;
+    bool full_, mounted_ = false, ready_ = false;
 };
 
-// A game directory that cannot be written: the page is read from its records
-// without a file, and the line below it says why and names gamtool list.
+// A game directory that cannot be written (full, or read-only: its games are
+// only replayed): the page is read from its records without a file, and the
+// lines below it say why and how gamtool list makes the list.
 TEST(GameList, UnwritableGameDirectoryShowsThePageAndTheReason) {
-    InFreshDir d("ListUnwritable");
-    UnwritableFolder gam(d.dir + "/gam");
-    if (!gam.Ready()) GTEST_SKIP() << "no folder that cannot be written can be made here";
-    CopySamples(d.dir + "/gam", {"LADDER.GAM", "HANDI2.GAM"});
-    gam.Close();
-    TestGame tg("1");
-    EXPECT_EQ(Select(tg), "HANDI2  ");
-    EXPECT_EQ(ScreenRow(*tg, 11).substr(0, 9), "LADDER   ");
-    const std::string note = ScreenRow(*tg, 22);
-    EXPECT_EQ(note.substr(0, 29), "No GAME.LST written in gam\\: ") << note;
-    EXPECT_NE(note.find("gamtool list makes one."), std::string::npos) << note;
-    EXPECT_GT(note.find_last_not_of(' '), 51u) << "the reason is given: " << note;
-    EXPECT_FALSE(std::filesystem::exists(d.dir + "/gam/GAME.LST"));
-    EXPECT_FALSE(std::filesystem::exists(d.dir + "/GAME.LST"));
+    for (bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full" : "read-only");
+        InFreshDir d("ListUnwritable");
+        UnwritableFolder gam(d.dir + "/gam", full);
+        if (!gam.Mountable()) GTEST_SKIP() << "no folder that cannot be written can be made here";
+        CopySamples(d.dir + "/gam", {"LADDER.GAM", "HANDI2.GAM"});
+        gam.Close();
+        ASSERT_TRUE(gam.Ready());
+        TestGame tg("1");
+        EXPECT_EQ(Select(tg), "HANDI2  ");
+        EXPECT_EQ(ScreenRow(*tg, 11).substr(0, 9), "LADDER   ");
+        EXPECT_EQ(ScreenRow(*tg, 7).substr(0, 73),
+                  "No GAME.LST written in gam\\; make one with: gamtool list gam/ > GAME.LST ");
+        const std::string why = ScreenRow(*tg, 22);
+        EXPECT_EQ(why.substr(0, 5), "Why: ") << why;
+        EXPECT_NE(why.find(full || geteuid() != 0 ? "" : "ListUnwritable/gam cannot be written"),
+                  std::string::npos)
+            << why;
+        EXPECT_GT(why.find_last_not_of(' '), 20u) << why;
+        EXPECT_FALSE(std::filesystem::exists(d.dir + "/gam/GAME.LST"));
+        EXPECT_FALSE(std::filesystem::exists(d.dir + "/GAME.LST"));
+    }
 }
 
 // A game directory without a record, or none at all, names the folder of the

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/text_file.h"
 #include "records/file_report.h"
+#include "records/game_dirs.h"
 #include "records/game_list_file.h"
 #include "records/record_text.h"
 
@@ -27,6 +28,9 @@ constexpr int FindLine = 23;
 constexpr int FindAnswerLength = 70;
 // The line below the page, where a list made here is told of.
 constexpr int NoteLine = 22;
+// The line between the menu and the page, where the way to make a list
+// that could not be written is told.
+constexpr int HintLine = 7;
 // The lines of the list file before its games, and the most read of a line.
 constexpr size_t ListHeadLines = 3;
 constexpr size_t ListLineLength = 80;
@@ -111,6 +115,9 @@ static bool IsSampleFolder(Game& g) {
 // false with the reason when the directory cannot be written.
 static bool WriteGameListFile(Game& g, const std::string& text, std::string& why) {
     const std::string path = g.plat.FilePath(g.sh.GameDir + GameListName);
+    // Only a directory this program holds is written: not one that another
+    // gogame writes in, nor one whose games can only be replayed.
+    if (!HoldFolderOf(g, path, why)) return false;
     TextFile f;
     if (!f.RewriteAtomic(path) || !f.Write(text) || !f.Commit()) {
         why = f.Error();
@@ -136,11 +143,17 @@ static std::string MakeGameList(Game& g, std::string& note) {
     const std::string text = GameListText(found.Games);
     if (found.Games.empty()) return text; // a list of nothing is not worth a file
     if (IsSampleFolder(g)) return text;   // the program's own data stay as shipped
-    if (WriteGameListFile(g, text, why))
+    if (WriteGameListFile(g, text, why)) {
         note = "GAME.LST made in " + shown + " from its " + std::to_string(found.Games.size()) +
                " game records.";
-    else
-        note = "No GAME.LST written in " + shown + ": " + why + ". gamtool list makes one.";
+    } else {
+        // The way to make the list goes first; the reason, which may name a
+        // long path, is kept whole for the end of the program.
+        note = "No GAME.LST written in " + shown + "; make one with: gamtool list " +
+               g.plat.FilePath(g.sh.GameDir.empty() ? "." : g.sh.GameDir) +
+               " > GAME.LST\nWhy: " + why;
+        KeepFileError(g, "No GAME.LST written in " + shown + ": " + why);
+    }
     return text;
 }
 
@@ -258,8 +271,14 @@ void SelectGameFile(Game& g, std::string& name) {
         ShowFilePage(g, list, top, bottom, current);
         if (noRecords) ShowNoRecords(g);
     };
-    s.GotoXY(1, NoteLine);
-    s.Write(EscapeControl(note).substr(0, ScreenCols - 1));
+    // A note of two lines stands above the page and below it.
+    const size_t split = note.find('\n');
+    s.GotoXY(1, split == std::string::npos ? NoteLine : HintLine);
+    s.Write(EscapeControl(note.substr(0, split)).substr(0, ScreenCols - 1));
+    if (split != std::string::npos) {
+        s.GotoXY(1, NoteLine);
+        s.Write(EscapeControl(note.substr(split + 1)).substr(0, ScreenCols - 1));
+    }
     int top = 1;
     int bottom = std::min(top + PageLength - 1, n);
     int current = 1;
@@ -355,8 +374,11 @@ void ListStoredGame(Game& g, const std::string& name) {
         bool added = false;
         const std::string longer = AddToGameList(text, {name, ListedTitle(g.sh.GameHeader)}, added);
         if (!added) return;
+        std::string why;
         TextFile w;
-        if (!w.RewriteAtomic(path) || !w.Write(longer) || !w.Commit())
+        if (!HoldFolderOf(g, path, why))
+            ReportFileError(g, "Cannot add " + name + " to " + path + ": " + why);
+        else if (!w.RewriteAtomic(path) || !w.Write(longer) || !w.Commit())
             ReportFileError(g, "Cannot add " + name + " to " + path + ": " + w.Error());
         return;
     }
