@@ -3,6 +3,8 @@
 // of machine moves with the debug switch on, at every trace pause; the game
 // log of logged games; and the answers of the GTP engine to a fixed session.
 //
+// The text for programs of --explain, after its line FOR PROGRAMS, is kept in
+//   tests/golden/explain_programs.txt (SNAPBACK.GAM --move 18 --seed 3 --tables)
 // To refresh the golden files after a deliberate change, run from the source
 // folder, with the build folder of your choice:
 //   GOGAME_REFRESH_GOLDEN=1 build/gogame_tests --gtest_filter='BehaviourGolden.*'
@@ -224,6 +226,17 @@ TEST(BehaviourGolden, GtpSessionGivesTheSameAnswers) {
     EXPECT_GE(out.size(), 3u);
     EXPECT_EQ(out.substr(out.size() - 3), "=\n\n");
     ExpectGolden(out, "tests/golden/gtp_session.txt");
+}
+
+TEST(BehaviourGolden, ExplainsTextForProgramsStaysLineForLine) {
+    const std::string dir = FreshDir("GoldenExplain");
+    const ProgramRun r =
+        RunProgram(dir, {GOGAME_BINARY, "--explain", Source("data/gam/SNAPBACK.GAM"), "--move",
+                         "18", "--seed", "3", "--tables"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const size_t at = r.out.find("\nFOR PROGRAMS\n");
+    ASSERT_NE(at, std::string::npos);
+    ExpectGolden(r.out.substr(at + 14), "tests/golden/explain_programs.txt");
 }
 
 } // namespace
