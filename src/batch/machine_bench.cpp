@@ -61,7 +61,7 @@ std::string Shown(const std::string& path) {
 // at the position after m moves, the move seeded with BenchSeed + m; the
 // time of the move alone in ms.  False, told on standard error, when a
 // message stopped the move.
-bool BenchPosition(Session& g, const std::string& name, int m, double& ms, MoveRec& chosen) {
+bool BenchPosition(Session& g, const std::string& name, int m, double& ms, Point& chosen) {
     Engine e = g; // shares the library read once and the settings
     bool done = false;
     try {
@@ -69,10 +69,10 @@ bool BenchPosition(Session& g, const std::string& name, int m, double& ms, MoveR
         GoEnvir(e);
         e.Random.Seed(BenchSeed + static_cast<uint32_t>(m));
         const auto start = std::chrono::steady_clock::now();
-        ChooseMachineMove(e);
+        const Point p = ChooseMachineMove(e);
         const auto end = std::chrono::steady_clock::now();
         ms = std::chrono::duration<double, std::milli>(end - start).count();
-        chosen = e.b.LastMove;
+        chosen = p;
         done = true;
     } catch (const ConsistencyStop& ex) {
         std::fprintf(stderr, "gogame: %s move %d: the machine move stopped at a message:\n%s",
@@ -114,14 +114,16 @@ int RunMachineBench(const std::vector<fs::path>& files, const std::string& josek
             const int m = replay.Played();
             if (m % PositionStep != 0) continue;
             double ms = 0;
-            MoveRec r;
-            if (!BenchPosition(*g, name, m, ms, r)) return 1;
+            Point p;
+            if (!BenchPosition(*g, name, m, ms, p)) return 1;
             times.push_back(ms);
+            // A pass is mixed in as the column letter "X" and the row 0.
+            const char column = OnBoard(p.X, p.Y) ? ColLetters[p.X] : 'X';
             const std::string point =
-                r.ColCh == 'X' ? "pass" : std::string(1, r.ColCh) + std::to_string(r.Row);
+                column == 'X' ? "pass" : std::string(1, column) + std::to_string(p.Y);
             std::printf("%s %d %s\n", name.c_str(), m, point.c_str());
-            signature = Mix(Mix(signature, static_cast<unsigned char>(r.ColCh)),
-                            static_cast<uint32_t>(r.Row));
+            signature = Mix(Mix(signature, static_cast<unsigned char>(column)),
+                            static_cast<uint32_t>(column == 'X' ? 0 : p.Y));
         }
         if (!error.empty()) std::fprintf(stderr, "gogame: %s\n", error.c_str());
     }

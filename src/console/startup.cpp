@@ -4,7 +4,6 @@
 #include "display/game.h"
 #include "display/keys.h"
 #include "movegen/machine_move.h"
-#include "movegen/opening.h"
 #include "records/game_dirs.h"
 #include "records/game_log.h"
 #include "records/record_player.h"
@@ -76,11 +75,9 @@ void RunMainCycle(Game& g) {
             for (;;) {
                 TurnLoop(g, code);
                 if (code == 1) break;
-                for (;;) {
-                    MachineMove(g, code);
-                    if (code == 1) break;
-                    OpeningStep(g, code);
-                }
+                // The machine move as every front end runs it; the next turn
+                // commits the point it gives.
+                g.sh.MachinePoint = ChooseMachineMove(g);
             }
         }
     }

@@ -42,13 +42,12 @@ static void OrdinaryEntry(Game& g) {
     g.sh.ReplayCount = 0;
 }
 
-// Takes the machine's point from LastMove after a machine move.
+// Takes the point the machine move gave after it.
 static void MachineEntry(Game& g) {
     SessionState& sh = g.sh;
     sh.MachineMovePending = false;
-    const Point p = MovePoint(g.b.LastMove);
-    sh.MoveX = p.X;
-    sh.MoveY = p.Y;
+    sh.MoveX = sh.MachinePoint.X;
+    sh.MoveY = sh.MachinePoint.Y;
     if (g.DebugOn) RedrawBoard(g);
 }
 

@@ -60,6 +60,8 @@ struct SessionState {
     int16_t MenuChoice = 0;
     int16_t Lead = 0;
     bool MachineMovePending = false;
+    // The point of the machine move the next turn commits ((0, 0): a pass).
+    Point MachinePoint;
     TimeRec ClockNow;
     TimeRec MoveStart;
     int16_t ReplayCount = 0;
