@@ -18,4 +18,12 @@ struct Engine : AnalysisEngine {
     MachineSettings Settings;
 };
 
+// Sets the engine as a start-up sets a new game: an empty board with no units
+// and no moves, no last move, Black to move, no captures, the unit and link
+// counts and the sector lines cleared, the opening's flags and corners
+// cleared, both switches off and HighWater 0.  The generator stays; the other
+// analysis tables, the maps and the joseki library in memory keep what they
+// had, as a start-up leaves them.
+void ResetEngine(Engine& e);
+
 } // namespace go

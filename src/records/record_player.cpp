@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/rules.h"
+#include "movegen/engine.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
 #include "records/game_record.h"
@@ -19,48 +20,16 @@ namespace go {
 
 // Sets the state of a new game as a start-up does.
 void ResetState(Session& g) {
-    BoardState& b = g.b;
+    ResetEngine(g);
     SessionState& sh = g.sh;
-    OpeningState& op = g.op;
-    AnalysisState& an = g.an;
-    b.MoveListNext = 1;
-    b.MoveNum = 0;
-    b.BlackMoveNo = 0;
-    b.WhiteMoveNo = 0;
     sh.WhitePlayer = Machine;
     sh.BlackPlayer = Machine;
-    b.SideToMove = Black;
-    b.Opponent = White;
     sh.GameDir = StartUpGameDir;
     sh.Handicap = 0;
-    b.LastMove = MoveRec{};
-    b.LastMove.Text = "N";
-    b.LastMove.MoveNo = 0;
-    b.LastMove.ColourCh = ' ';
-    b.LastMove.ColCh = ' ';
-    b.LastMove.Row = 0;
-    b.CapByBlack = 0;
-    b.CapByWhite = 0;
-    for (int x = 1; x <= BoardSize; ++x)
-        for (int y = 1; y <= BoardSize; ++y) {
-            b.UnitMap(x, y) = -1;
-            b.BanMap(x, y) = Empty;
-        }
-    an.BlackLinkCount = an.WhiteLinkCount = 0;
-    an.BlackUnitCount = an.WhiteUnitCount = 0;
-    b.Captures.assign(1, CaptureRec{});
-    b.CapCount = 0;
-    b.LoadedPosition = false;
     g.fileRec.StoppedSavePath.clear();
     sh.WhiteTime = TimeRec{};
     sh.BlackTime = TimeRec{};
-    for (LineRec& l : an.SectorLines) l = LineRec{};
-    op.JosekiLoaded = op.ShowJoseki = sh.Saving = op.Beginning = sh.MachineMovePending =
-        op.Sides_done = false;
-    for (CornerFlags& c : op.Corners) c = CornerFlags{};
-    g.DebugOn = false;
-    g.LogOn = false;
-    an.HighWater = 0;
+    sh.Saving = sh.MachineMovePending = false;
     sh.Lead = 0; // the lead of the game before is no lead on an empty board
 }
 

@@ -34,8 +34,9 @@ class StoredGameReplay {
     size_t next_ = 0;
 };
 
-// Sets the state of a new game as a start-up does: an empty board, no
-// moves, Black to move, every switch off.
+// Sets the state of a new game as a start-up does: the engine's reset
+// (ResetEngine), both players the machine, the start-up game directory, no
+// handicap, no saving, the clocks at 0.
 void ResetState(Session& g);
 // Makes the whole game as a new session has it, in place: the engine's
 // tables, the game's state and its files (closed); the machine's settings,

@@ -22,28 +22,11 @@ class SilentTrace : public EngineTrace {
     std::string messages;
 };
 
-// Sets the engine to a new game as a start-up does: an empty board with no
-// units, no last move, Black to move.
-void NewGame(Engine& e) {
-    BoardState& b = e.b;
-    for (int x = 1; x <= BoardSize; ++x)
-        for (int y = 1; y <= BoardSize; ++y) {
-            b.BanMap(x, y) = Empty;
-            b.UnitMap(x, y) = -1;
-        }
-    b.LastMove = MoveRec{};
-    b.LastMove.Text = "N";
-    b.LastMove.ColourCh = ' ';
-    b.LastMove.ColCh = ' ';
-    b.SideToMove = Black;
-    b.Opponent = White;
-}
-
 TEST(EngineAlone, MachineAgainstMachinePlaysASoundGame) {
     SilentTrace trace;
     Engine e(trace);
     e.Random.Seed(20261219);
-    NewGame(e);
+    ResetEngine(e); // a new game, as a start-up makes it
     ASSERT_TRUE(ReadJosekiLibrary(e, GOGAME_SOURCE_DIR "/data/JOSEKI.JOS"));
 
     constexpr int Moves = 160;
