@@ -159,6 +159,44 @@ TEST(MachineMove, ConsoleAnswersTheLookAheadFromTheKeyWaiting) {
     }
 }
 
+// Each trial is scored as a whole count of the board after it would score
+// it, for either side and with captured stones taken off.
+TEST(MachineMove, TrialScoresMatchAWholeCount) {
+    const struct {
+        Colour side;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {White, {".OO..", "OXX..", ".OO.."}}, // D2 takes two Black stones
+        {Black, {".XX..", "XOO..", ".XX.."}}, // D2 takes two White stones
+    };
+    for (const auto& c : cases) {
+        TestGame tg;
+        Game& g = *tg;
+        SetDiagram(g, c.rows);
+        g.b.SideToMove = c.side;
+        g.b.Opponent = OtherColour(c.side);
+        g.op.Sides_done = true;
+        g.an.BlackUnitCount = 4;
+        g.an.WhiteUnitCount = 2;
+        SavePosition(g);
+        g.mv.CandX = {0, 4, 10, 1, 5, 0};
+        g.mv.CandY = {0, 2, 10, 1, 1, 0};
+        g.mv.CandScore = {0, 40, 30, 20, 10, 0};
+        TryCandidates(g);
+        for (int k = 1; k <= 4; ++k) {
+            RestorePosition(g);
+            const int x = g.mv.CandX[k], y = g.mv.CandY[k];
+            ASSERT_TRUE(LegalMove(g, x, y)) << k;
+            PlaceStone(g, x, y);
+            RemoveCaptures(g, x, y, false);
+            if (k == 1) {
+                EXPECT_EQ(g.b.BanMap(3, 2), Empty) << "the first trial captures";
+            }
+            EXPECT_EQ(g.mv.CandMerit[k], Evaluate(g, c.side) + g.mv.CandScore[k] / 5) << k;
+        }
+    }
+}
+
 // A whole machine move leaves the position exactly as it found it, and its
 // point is a legal one.
 TEST(MachineMove, LeavesThePositionAsItWas) {

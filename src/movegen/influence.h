@@ -14,6 +14,9 @@ constexpr std::array<std::array<int16_t, 3>, 3> InflKernel{{{15, 10, 2}, {10, 6,
 
 void ComputeInfluence(const BoardMap& board, IntMap& infl);
 void AddStoneInfluence(int x, int y, const BoardMap& board, IntMap& infl);
+// Adds the kernel around (x, y) with Black's sign when positive, else White's;
+// adding the other sign takes a stone's influence away again.
+void AddKernel(int x, int y, bool positive, IntMap& infl);
 void CountInfluence(IntMap& infl, int16_t& net);
 
 } // namespace go

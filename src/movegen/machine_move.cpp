@@ -84,10 +84,10 @@ void RestorePosition(Engine& g) {
     b.Captures = s.Captures;
 }
 
-// Scores the position on the board for side: the influence count (a tenth
-// of it during the opening) and the difference in unit counts.
-int16_t Evaluate(Engine& g, Colour side) {
-    ComputeInfluence(g.b.BanMap, g.mv.InfluenceMap);
+// Turns the net influence in InfluenceMap into the score of side: the
+// influence count (a tenth of it during the opening) and the difference in
+// unit counts.
+static int16_t ScoreInfluence(Engine& g, Colour side) {
     CountInfluence(g.mv.InfluenceMap, g.mv.NetInfluence);
     int16_t t = side == Black ? g.mv.NetInfluence : static_cast<int16_t>(-g.mv.NetInfluence);
     if (!g.op.Sides_done) t = static_cast<int16_t>(t / 10);
@@ -96,19 +96,53 @@ int16_t Evaluate(Engine& g, Colour side) {
     return static_cast<int16_t>(u + t);
 }
 
+// Scores the position on the board for side: the influence count (a tenth
+// of it during the opening) and the difference in unit counts.
+int16_t Evaluate(Engine& g, Colour side) {
+    ComputeInfluence(g.b.BanMap, g.mv.InfluenceMap);
+    return ScoreInfluence(g, side);
+}
+
+// Scores a trial move at (x, y) made on the snapshot's position, from the
+// snapshot's influence map: the new stone's kernel added, and the kernels of
+// the stones it captured (the store's entries after the snapshot's) taken
+// away.  InfluenceMap ends as a whole recount of the board would leave it.
+static int16_t EvaluateTrial(Engine& g, Colour side, const IntMap& base, int x, int y) {
+    BoardState& b = g.b;
+    IntMap& infl = g.mv.InfluenceMap;
+    infl = base;
+    if (OnBoard(x, y)) AddKernel(x, y, b.BanMap(x, y) == Black, infl);
+    const int last = std::min<int>(b.CapCount, static_cast<int>(b.Captures.size()) - 1);
+    for (int i = std::max(g.mv.Snapshot.CapCount, 0) + 1; i <= last; ++i) {
+        int16_t cx = 0, cy = 0;
+        UnpackPoint(b.Captures[static_cast<size_t>(i)].Pos, cx, cy);
+        // A captured stone was the opponent's: its kernel goes with the
+        // other sign.
+        if (OnBoard(cx, cy)) AddKernel(cx, cy, b.Opponent != Black, infl);
+    }
+    return ScoreInfluence(g, side);
+}
+
 // Tries each candidate on the board and scores the position after it; the
-// host is asked for its request between trials.
-void TryCandidates(Engine& g) {
+// host is asked for its request between trials.  The snapshot's influence
+// map is made once, into base, and each trial changes a copy of it.
+static void TryCandidatesFrom(Engine& g, IntMap& base) {
     MoveGenState& mv = g.mv;
     const Colour side = g.b.SideToMove;
     mv.CandMerit[0] = Evaluate(g, side);
+    base = mv.InfluenceMap;
+    if (!(g.b.BanMap == mv.Snapshot.BanMap)) ComputeInfluence(mv.Snapshot.BanMap, base);
     for (int k = 1; k <= CandidateCount; ++k) {
         RestorePosition(g);
         const int x = mv.CandX[k], y = mv.CandY[k];
         if (LegalMove(g, x, y)) {
             PlaceStone(g, x, y);
             RemoveCaptures(g, x, y, false);
-            mv.CandMerit[k] = static_cast<int16_t>(Evaluate(g, side) + mv.CandScore[k] / 5);
+            // With the debug traces on, a trace's pause may open the debug
+            // menu, which can change the board: the board is then counted
+            // whole.
+            const int16_t e = g.DebugOn ? Evaluate(g, side) : EvaluateTrial(g, side, base, x, y);
+            mv.CandMerit[k] = static_cast<int16_t>(e + mv.CandScore[k] / 5);
         } else {
             mv.CandMerit[k] = IllegalMerit;
         }
@@ -124,6 +158,13 @@ void TryCandidates(Engine& g) {
             break;
         }
     }
+}
+
+// Tries each candidate on the board and scores the position after it; the
+// host is asked for its request between trials.
+void TryCandidates(Engine& g) {
+    IntMap base;
+    TryCandidatesFrom(g, base);
 }
 
 // Gives the slot of the candidate whose merit is strictly above passing and
@@ -221,7 +262,8 @@ void MachineMove(Engine& g, int16_t& choiceCode) {
     for (int k = 0; k <= CandidateCount; ++k)
         mv.CandX[k] = mv.CandY[k] = mv.CandScore[k] = mv.CandMerit[k] = 0;
     PickCandidates(g, b.MeritMap);
-    TryCandidates(g);
+    IntMap base;
+    TryCandidatesFrom(g, base);
     if (g.DebugOn) g.trace().ShowMerits(mv, b.MeritMap);
 
     const int best = BestCandidate(g);
@@ -232,7 +274,8 @@ void MachineMove(Engine& g, int16_t& choiceCode) {
 
     g.trace().Progress("Tidy up ");
     RestorePosition(g);
-    ComputeInfluence(b.BanMap, mv.InfluenceMap);
+    // The restored board is the snapshot's, whose map the look-ahead made.
+    mv.InfluenceMap = base;
     CountInfluence(mv.InfluenceMap, mv.NetInfluence);
     g.trace().Progress("        ");
     choiceCode = 1;
