@@ -72,6 +72,7 @@ void FindApproaches(AnalysisEngine& g, const BoardMap& map) {
 
     // The path points in scan order, gathered once for all border stones.
     std::vector<Point> path;
+    path.reserve(BoardSize * BoardSize);
     for (int16_t x = 1; x <= BoardSize; ++x)
         for (int16_t y = 1; y <= BoardSize; ++y)
             if (b.ScratchMap(x, y) == MarkM) path.push_back(Point{x, y});

@@ -45,14 +45,15 @@ void BorderMerit(AnalysisEngine& g) {
     if (stage <= 0) return; // every point claimed: no stage to divide by
     const int amount = BorderBase / stage - BorderLess;
     if (amount <= 0) return;
-    g.trace().LogText(" Border bumping by " + RightAlign(amount, 4));
+    // The log lines are built only while logging is on.
+    if (g.LogOn) g.trace().LogText(" Border bumping by " + RightAlign(amount, 4));
     for (int y = 1; y <= BoardSize; ++y)
         for (int x = 1; x <= BoardSize; ++x) {
             if (b.TempMap(x, y) != MarkB) continue;
             Bump(g, amount, x, y, b.MeritMap);
-            g.trace().LogText(std::string("  ") + ColLetters[x] + RightAlign(y, 2));
+            if (g.LogOn) g.trace().LogText(std::string("  ") + ColLetters[x] + RightAlign(y, 2));
         }
-    g.trace().Log("");
+    if (g.LogOn) g.trace().Log("");
 }
 
 } // namespace

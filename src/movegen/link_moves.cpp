@@ -130,9 +130,12 @@ void AttackLinks(Engine& g) {
     const bool black = g.b.SideToMove == Black;
     const int own = black ? an.BlackLinkCount : an.WhiteLinkCount;
     if (own < 1 || own > MaxLinks) return;
-    mv.LinkScratch = black ? an.WhiteLinks : an.BlackLinks;
+    const LinkTable& links = black ? an.WhiteLinks : an.BlackLinks;
     const int work = std::clamp<int>(black ? an.WhiteLinkCount : an.BlackLinkCount, 0, MaxLinks);
     mv.LinkScratchCount = black ? an.WhiteLinkCountCopy : an.BlackLinkCountCopy;
+    // Only the entries in use are copied; nothing reads the scratch beyond.
+    const int used = std::max(work, std::clamp<int>(mv.LinkScratchCount, 0, MaxLinks));
+    std::copy(links.begin(), links.begin() + 1 + used, mv.LinkScratch.begin());
     if (work <= 1) return;
     for (int k = 1; k <= work; ++k) {
         const LinkRec& l = mv.LinkScratch[k];

@@ -141,8 +141,10 @@ void CheckSuicide(Engine& g, int x, int y) {
 // Adds merit at the liberties of the opponent's weak units.
 void AttackWeakUnits(Engine& g, IntMap& merit) {
     const Colour opp = g.b.Opponent;
-    const int count = UnitCountOf(g, opp);
-    g.mv.UnitScratch = UnitsOf(g, opp);
+    const int count = std::clamp(UnitCountOf(g, opp), 0, MaxUnits);
+    // Only the entries in use are copied; nothing reads the scratch beyond.
+    const UnitTable& units = UnitsOf(g, opp);
+    std::copy(units.begin(), units.begin() + 1 + count, g.mv.UnitScratch.begin());
     UnitInfo u;
     for (int i = 1; i <= count; ++i) {
         const UnitRec& r = g.mv.UnitScratch[i];
