@@ -13,65 +13,106 @@ namespace go {
 namespace {
 
 // A flood-fill stack: every point is pushed at most once (it is marked when
-// pushed), so a whole board's worth of points always fits.
+// pushed), so a whole board's worth of points always fits.  Its entries are
+// left unset until pushed.
 constexpr int FillStackSize = BoardSize * BoardSize + 1;
-using FillStack = std::array<Point, FillStackSize>;
+struct StackPoint {
+    int16_t X, Y;
+};
+using FillStack = std::array<StackPoint, FillStackSize>;
 
 // Pushes (x, y) on a flood-fill stack.
 void Push(FillStack& stack, int& top, int x, int y) {
     if (top < 0 || top >= FillStackSize) IndexFault("FillStack", top);
-    stack[top] = Point{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    stack[static_cast<size_t>(top)] = StackPoint{static_cast<int16_t>(x), static_cast<int16_t>(y)};
     ++top;
+}
+
+// One visit bit for every cell of a board map, all clear when made: the
+// fills mark the points they have met here instead of in a copy of the map.
+class VisitMarks {
+  public:
+    bool Seen(int x, int y) const {
+        const int i = x * BoardMap::Side + y;
+        return (bits_[static_cast<size_t>(i >> 6)] >> (i & 63)) & 1U;
+    }
+    void Mark(int x, int y) {
+        const int i = x * BoardMap::Side + y;
+        bits_[static_cast<size_t>(i >> 6)] |= uint64_t{1} << (i & 63);
+    }
+
+  private:
+    std::array<uint64_t, (BoardMap::Side * BoardMap::Side + 63) / 64> bits_{};
+};
+
+// What a fill does with a neighbour it meets: leaves it unmarked, marks it,
+// or marks it and walks on from it.
+enum class Meet { Leave, Mark, Enter };
+
+// Walks the chain through (x, y), which it marks first: it pops the point
+// pushed last and shows each of its neighbours (north, east, south, west) that
+// is on the board and not yet marked to meet, which says what to do with it.
+template <class MeetFn> void WalkChain(VisitMarks& seen, int x, int y, MeetFn meet) {
+    FillStack stack;
+    int top = 0;
+    seen.Mark(x, y);
+    Push(stack, top, x, y);
+    while (top > 0) {
+        --top;
+        const StackPoint p = stack[static_cast<size_t>(top)];
+        for (int d = 0; d < 4; ++d) {
+            const int nx = p.X + DirX[d];
+            const int ny = p.Y + DirY[d];
+            if (!OnBoard(nx, ny) || seen.Seen(nx, ny)) continue;
+            const Meet m = meet(nx, ny);
+            if (m == Meet::Leave) continue;
+            seen.Mark(nx, ny);
+            if (m == Meet::Enter) Push(stack, top, nx, ny);
+        }
+    }
 }
 
 // Stores an entry at position count (1-based) of a chain list.
 void PutPoint(PointList& list, int count, int x, int y, int16_t num) {
     if (count < 1 || count > MaxChainPoints) IndexFault("PointList", count);
-    list[count] = PointRec{static_cast<int16_t>(x), static_cast<int16_t>(y), num};
+    list[static_cast<size_t>(count)] =
+        PointRec{static_cast<int16_t>(x), static_cast<int16_t>(y), num};
 }
 
 // Fills the chain of colour c that contains (x, y), numbering every entry u.
+// Stones of an enemy unit already listed stay unmarked and are met again.
 void FillChain(const BoardEngine& g, int x, int y, Colour c, int16_t u, int16_t& stoneCount,
                PointList& stones, int16_t& libCount, PointList& libs, int16_t& nbrCount,
                UnitList& nbrs) {
-    BoardMap work = g.b.BanMap;
+    const BoardMap& board = g.b.BanMap;
     const Colour e = OtherColour(c);
-    FillStack stack;
-    int top = 0;
     stoneCount = 1;
     libCount = 0;
     nbrCount = 0;
     PutPoint(stones, 1, x, y, u);
-    work(x, y) = MarkM;
-    Push(stack, top, x, y);
-    while (top > 0) {
-        --top;
-        const Point p = stack[top];
-        for (int d = 0; d < 4; ++d) {
-            const int nx = p.X + DirX[d];
-            const int ny = p.Y + DirY[d];
-            if (!OnBoard(nx, ny) || work(nx, ny) == MarkM) continue;
-            const PosState s = work(nx, ny);
-            if (s == Empty) {
-                ++libCount;
-                PutPoint(libs, libCount, nx, ny, u);
-                work(nx, ny) = MarkM;
-            } else if (s == c) {
-                ++stoneCount;
-                PutPoint(stones, stoneCount, nx, ny, u);
-                work(nx, ny) = MarkM;
-                Push(stack, top, nx, ny);
-            } else if (s == e) {
-                const int16_t v = g.b.UnitMap(nx, ny);
-                if (!InList(v, nbrs, nbrCount)) {
-                    ++nbrCount;
-                    if (nbrCount > MaxChainPoints) IndexFault("UnitList", nbrCount);
-                    nbrs[nbrCount] = v;
-                    work(nx, ny) = MarkM;
-                }
-            }
+    VisitMarks seen;
+    WalkChain(seen, x, y, [&](int nx, int ny) {
+        const PosState s = board(nx, ny);
+        if (s == Empty) {
+            ++libCount;
+            PutPoint(libs, libCount, nx, ny, u);
+            return Meet::Mark;
         }
-    }
+        if (s == c) {
+            ++stoneCount;
+            PutPoint(stones, stoneCount, nx, ny, u);
+            return Meet::Enter;
+        }
+        if (s == e) {
+            const int16_t v = g.b.UnitMap(nx, ny);
+            if (InList(v, nbrs, nbrCount)) return Meet::Leave;
+            ++nbrCount;
+            if (nbrCount > MaxChainPoints) IndexFault("UnitList", nbrCount);
+            nbrs[static_cast<size_t>(nbrCount)] = v;
+            return Meet::Mark;
+        }
+        return Meet::Leave;
+    });
 }
 
 // Returns true when store entry i holds a stone captured by the given move.
@@ -266,31 +307,21 @@ void GetUnitByNum(BoardEngine& g, int16_t u, int16_t& stoneCount, PointList& sto
     }
 }
 
-// Counts the distinct liberties of the chain at (x, y) on a copy of map.
-int CountLiberties(int x, int y, BoardMap map) {
+// Counts the distinct liberties of the chain at (x, y) of map; map is left
+// as it is.
+int CountLiberties(int x, int y, const BoardMap& map) {
     if (!OnBoard(x, y)) return 0;
     const PosState c = map(x, y);
-    FillStack stack;
-    int top = 0;
     int libs = 0;
-    map(x, y) = MarkM;
-    Push(stack, top, x, y);
-    while (top > 0) {
-        --top;
-        const Point p = stack[top];
-        for (int d = 0; d < 4; ++d) {
-            const int nx = p.X + DirX[d];
-            const int ny = p.Y + DirY[d];
-            if (!OnBoard(nx, ny)) continue;
-            if (map(nx, ny) == Empty) {
-                ++libs;
-                map(nx, ny) = MarkM;
-            } else if (map(nx, ny) == c) {
-                map(nx, ny) = MarkM;
-                Push(stack, top, nx, ny);
-            }
+    VisitMarks seen;
+    WalkChain(seen, x, y, [&](int nx, int ny) {
+        const PosState s = map(nx, ny);
+        if (s == Empty) {
+            ++libs;
+            return Meet::Mark;
         }
-    }
+        return s == c ? Meet::Enter : Meet::Leave;
+    });
     return libs;
 }
 
@@ -314,31 +345,20 @@ std::string BoardProblem(const BoardState& b) {
             if (!OnBoard(x, y) && s != Empty) return "stone on the border at " + at;
         }
     }
-    BoardMap work = b.BanMap;
+    // The marks last for the whole scan: a chain is walked once, from its
+    // first stone.
+    VisitMarks seen;
     for (int x = 1; x <= BoardSize; ++x) {
         for (int y = 1; y <= BoardSize; ++y) {
-            const PosState c = work(x, y);
-            if (c != Black && c != White) continue;
-            // Fill the chain, marking its stones, and look for one liberty.
-            FillStack stack;
-            int top = 0;
+            const PosState c = b.BanMap(x, y);
+            if ((c != Black && c != White) || seen.Seen(x, y)) continue;
+            // Walk the chain, marking its stones, and look for one liberty.
             bool liberty = false;
-            work(x, y) = MarkM;
-            Push(stack, top, x, y);
-            while (top > 0) {
-                --top;
-                const Point p = stack[top];
-                for (int d = 0; d < 4; ++d) {
-                    const int nx = p.X + DirX[d];
-                    const int ny = p.Y + DirY[d];
-                    if (!OnBoard(nx, ny)) continue;
-                    if (work(nx, ny) == Empty) liberty = true;
-                    if (work(nx, ny) == c) {
-                        work(nx, ny) = MarkM;
-                        Push(stack, top, nx, ny);
-                    }
-                }
-            }
+            WalkChain(seen, x, y, [&](int nx, int ny) {
+                const PosState s = b.BanMap(nx, ny);
+                if (s == Empty) liberty = true;
+                return s == c ? Meet::Enter : Meet::Leave;
+            });
             if (!liberty)
                 return "chain without a liberty at " + std::to_string(x) + "," + std::to_string(y);
         }
@@ -349,21 +369,13 @@ std::string BoardProblem(const BoardState& b) {
 // Takes off the chain of colour c at (x, y) of map when it has no liberty.
 static void TakeChainIfDead(BoardMap& map, int x, int y, Colour c) {
     if (!OnBoard(x, y) || map(x, y) != c || CountLiberties(x, y, map) > 0) return;
-    FillStack stack;
-    int top = 0;
     map(x, y) = Empty;
-    Push(stack, top, x, y);
-    while (top > 0) {
-        --top;
-        const Point p = stack[top];
-        for (int d = 0; d < 4; ++d) {
-            const int nx = p.X + DirX[d];
-            const int ny = p.Y + DirY[d];
-            if (!OnBoard(nx, ny) || map(nx, ny) != c) continue;
-            map(nx, ny) = Empty;
-            Push(stack, top, nx, ny);
-        }
-    }
+    VisitMarks seen;
+    WalkChain(seen, x, y, [&](int nx, int ny) {
+        if (map(nx, ny) != c) return Meet::Leave;
+        map(nx, ny) = Empty;
+        return Meet::Enter;
+    });
 }
 
 // Plays the move list on an empty board, each stone taking off the enemy

@@ -23,7 +23,7 @@ void GetUnit(BoardEngine& g, const PointRec& p, int16_t& stoneCount, PointList& 
 // The same from the first point (X outer, Y inner) whose UnitMap holds u.
 void GetUnitByNum(BoardEngine& g, int16_t u, int16_t& stoneCount, PointList& stones,
                   int16_t& libCount, PointList& libs, int16_t& nbrCount, UnitList& nbrs);
-int CountLiberties(int x, int y, BoardMap map);
+int CountLiberties(int x, int y, const BoardMap& map);
 bool InList(int v, const UnitList& list, int count);
 
 // Adds one entry to the capture store, after its newest one.
