@@ -145,7 +145,7 @@ void CaptureFlags(AnalysisEngine& g, UnitRec& u) {
         return;
     }
     int16_t stoneCount = 0, libCount = 0, nbrCount = 0;
-    UnitList nbrs{};
+    UnitList nbrs; // written by the fill up to nbrCount
     GetUnitByNum(g, u.Number, stoneCount, an.ScratchStones, libCount, an.ScratchLibs, nbrCount,
                  nbrs);
     if (libCount != u.Liberties) {

@@ -130,27 +130,55 @@ int LastMoveRun(const BoardState& b) {
     return k;
 }
 
+// The stones of one chain in the order GetUnit lists them, and its number of
+// liberties; the entries past count are left unset.
+struct ChainStones {
+    int count = 0;
+    int libs = 0;
+    std::array<StackPoint, MaxChainPoints + 1> at; // entries 1..count
+};
+
+// Walks the chain at (x, y) as GetUnit does, keeping only its stones and its
+// liberty count: the enemy stones it would list never change those.
+void FindChainStones(const BoardMap& board, int x, int y, VisitMarks& seen, ChainStones& chain) {
+    const PosState c = board(x, y);
+    chain.count = 1;
+    chain.libs = 0;
+    chain.at[1] = StackPoint{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    WalkChain(seen, x, y, [&](int nx, int ny) {
+        const PosState s = board(nx, ny);
+        if (s == Empty) {
+            ++chain.libs;
+            return Meet::Mark;
+        }
+        if (s != c) return Meet::Leave;
+        if (chain.count >= MaxChainPoints) IndexFault("PointList", chain.count + 1);
+        ++chain.count;
+        chain.at[static_cast<size_t>(chain.count)] =
+            StackPoint{static_cast<int16_t>(nx), static_cast<int16_t>(ny)};
+        return Meet::Enter;
+    });
+}
+
 // Counts the stones a move of the side to move at (x, y) would capture; lone
 // is the stone when they are exactly one stone standing alone in atari.
 int CaptureSize(BoardEngine& g, int x, int y, Point& lone) {
-    BoardMap seen{};
+    // A chain met from two sides is counted once: its stones stay marked.
+    VisitMarks counted;
     int total = 0;
     lone = Point{};
+    ChainStones chain;
     for (int d = 0; d < 4; ++d) {
         const int nx = x + DirX[d];
         const int ny = y + DirY[d];
-        if (!OnBoard(nx, ny) || g.b.BanMap(nx, ny) != g.b.Opponent || seen(nx, ny) != Empty)
+        if (!OnBoard(nx, ny) || g.b.BanMap(nx, ny) != g.b.Opponent || counted.Seen(nx, ny))
             continue;
-        int16_t sc = 0, lc = 0, nc = 0;
-        PointList stones{};
-        PointList libs{};
-        UnitList nbrs{};
-        GetUnit(g, PointRec{static_cast<int16_t>(nx), static_cast<int16_t>(ny), 0}, sc, stones, lc,
-                libs, nc, nbrs);
-        for (int i = 1; i <= sc; ++i) seen(stones[i].X, stones[i].Y) = MarkM;
-        if (lc == 1) {
-            total += sc;
-            if (sc == 1) lone = Point{stones[1].X, stones[1].Y};
+        VisitMarks seen;
+        FindChainStones(g.b.BanMap, nx, ny, seen, chain);
+        for (int i = 1; i <= chain.count; ++i) counted.Mark(chain.at[i].X, chain.at[i].Y);
+        if (chain.libs == 1) {
+            total += chain.count;
+            if (chain.count == 1) lone = Point{chain.at[1].X, chain.at[1].Y};
         }
     }
     if (total != 1) lone = Point{};
@@ -232,20 +260,18 @@ void PlaceStone(BoardEngine& g, int x, int y) {
 // (x, y), recording each stone in the capture store under MoveNum.
 void RemoveCaptures(BoardEngine& g, int x, int y, bool show) {
     if (!OnBoard(x, y)) return;
+    ChainStones chain;
     for (int d = 0; d < 4; ++d) {
         const int nx = x + DirX[d];
         const int ny = y + DirY[d];
         if (!OnBoard(nx, ny) || g.b.BanMap(nx, ny) != g.b.Opponent) continue;
-        int16_t sc = 0, lc = 0, nc = 0;
-        PointList stones{};
-        PointList libs{};
-        UnitList nbrs{};
-        GetUnit(g, PointRec{static_cast<int16_t>(nx), static_cast<int16_t>(ny), 0}, sc, stones, lc,
-                libs, nc, nbrs);
-        if (lc != 0) continue;
+        VisitMarks seen;
+        FindChainStones(g.b.BanMap, nx, ny, seen, chain);
+        if (chain.libs != 0) continue;
+        const int sc = chain.count;
         for (int i = 1; i <= sc; ++i) {
-            const int sx = stones[i].X;
-            const int sy = stones[i].Y;
+            const int sx = chain.at[static_cast<size_t>(i)].X;
+            const int sy = chain.at[static_cast<size_t>(i)].Y;
             g.b.BanMap(sx, sy) = Empty;
             AddCapture(g.b, g.b.MoveNum, Pack(sx, sy));
             if (show && OnBoard(sx, sy)) g.trace().PointChanged(sx, sy);
