@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/units.h"
 #include "board/rules.h"
 #include "display/board_draw.h"
 #include "test_support.h"
@@ -516,6 +517,26 @@ TEST(GetUnitTest, EmptyOrUnknownStartLeavesNothing) {
     sc = 9;
     GetUnitByNum(*tg, 77, sc, stones, lc, libs, nc, nbrs);
     EXPECT_EQ(sc, 9) << "no point holds the unit: nothing changes";
+}
+
+// The unit's first point is the first that holds its number in the unit map
+// as it is now, also when the map changed since the units were built.
+TEST(GetUnitTest, ByNumberStartsFromTheFirstPointHoldingItNow) {
+    TestGame tg;
+    Start(*tg, {"X..", "...", "..X"}, Black); // A3 is unit 1, C1 unit 3
+    BuildUnits(*tg, Black);
+    BuildUnits(*tg, White);
+    int16_t sc = 0, lc = 0, nc = 0;
+    PointList stones{}, libs{};
+    UnitList nbrs{};
+    GetUnitByNum(*tg, 3, sc, stones, lc, libs, nc, nbrs);
+    EXPECT_EQ(stones[1].X, 3);
+    EXPECT_EQ(stones[1].Y, 1);
+    tg->b.UnitMap(1, 1) = 3; // a number left behind on an earlier point
+    GetUnitByNum(*tg, 3, sc, stones, lc, libs, nc, nbrs);
+    EXPECT_EQ(stones[1].X, 1);
+    EXPECT_EQ(stones[1].Y, 1);
+    EXPECT_EQ(lc, 2) << "A1 is empty: the fill counts its empty neighbours";
 }
 
 TEST(GetUnitTest, HoldsAChainWithMoreThanAHundredLiberties) {

@@ -97,6 +97,18 @@ void BuildUnits(AnalysisEngine& g, Colour c) {
             next = static_cast<int16_t>(next + 2);
         }
     }
+
+    // Note the map and each unit's first stone for GetUnitByNum.
+    UnitStarts& st = b.Starts;
+    st.Built[c] = b.UnitMap;
+    for (int n = c == Black ? 1 : 2; n <= MaxUnitNumber; n += 2)
+        st.First[static_cast<size_t>(n)] = 0;
+    for (int k = 1; k <= count; ++k) {
+        const UnitRec& r = units[static_cast<size_t>(k)];
+        if (r.Number >= 1 && r.Number <= MaxUnitNumber)
+            st.First[static_cast<size_t>(r.Number)] =
+                static_cast<int16_t>((r.Xu - 1) * IntMap::Side + (r.Yu - 1) + 1);
+    }
 }
 
 // Lists the liberties of the unit with that number, found through UnitMap,

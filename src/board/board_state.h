@@ -133,6 +133,18 @@ struct LineRec {
     std::array<PackedPoint, MaxLineLen + 1> Points{}; // entries 1..Len-1
 };
 
+// ---- Where GetUnitByNum may start -----------------------------------------
+// Unit numbers run up to twice the points of the board.
+constexpr int MaxUnitNumber = 2 * (BoardSize * BoardSize + 1);
+// The unit map as the last build of each colour's units left it, and for
+// every unit number of that colour the cell (+1; 0 for none) of its first
+// point in it, X outer and Y inner.  While the unit map agrees with that copy
+// up to the cell, no earlier point can hold the number.
+struct UnitStarts {
+    std::array<IntMap, 3> Built{}; // by colour, 1 Black and 2 White
+    std::array<int16_t, MaxUnitNumber + 1> First{};
+};
+
 // ---- The board and move state of one game -------------------------------
 struct BoardState {
     BoardMap BanMap;
@@ -165,6 +177,7 @@ struct BoardState {
     // True once a position was loaded from the file BANMAP: the move list
     // then no longer leads to the position on the board.
     bool LoadedPosition = false;
+    UnitStarts Starts;
 };
 
 // ---- Operations on points and moves --------------------------------------

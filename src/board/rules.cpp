@@ -320,17 +320,33 @@ void GetUnit(BoardEngine& g, const PointRec& p, int16_t& stoneCount, PointList& 
     FillChain(g, x, y, c, g.b.UnitMap(x, y), stoneCount, stones, libCount, libs, nbrCount, nbrs);
 }
 
+// Finds the first point (X outer, Y inner) whose UnitMap holds u; false when
+// none does.  The first point noted when the units were built is taken while
+// the unit map still agrees with the map noted then, up to that point.
+static bool FirstPointOf(const BoardState& b, int16_t u, int& x, int& y) {
+    if (u >= 1 && u <= MaxUnitNumber) {
+        const int cell = b.Starts.First[static_cast<size_t>(u)] - 1;
+        const IntMap& built = b.Starts.Built[u % 2 != 0 ? Black : White];
+        if (cell >= 0 && b.UnitMap.cell[static_cast<size_t>(cell)] == u &&
+            std::equal(b.UnitMap.cell.begin(), b.UnitMap.cell.begin() + cell, built.cell.begin())) {
+            x = cell / IntMap::Side + 1;
+            y = cell % IntMap::Side + 1;
+            return true;
+        }
+    }
+    for (x = 1; x <= BoardSize; ++x)
+        for (y = 1; y <= BoardSize; ++y)
+            if (b.UnitMap(x, y) == u) return true;
+    return false;
+}
+
 // Finds the same lists for the unit numbered u, from its first point.
 void GetUnitByNum(BoardEngine& g, int16_t u, int16_t& stoneCount, PointList& stones,
                   int16_t& libCount, PointList& libs, int16_t& nbrCount, UnitList& nbrs) {
-    for (int x = 1; x <= BoardSize; ++x) {
-        for (int y = 1; y <= BoardSize; ++y) {
-            if (g.b.UnitMap(x, y) != u) continue;
-            const Colour c = (u % 2 != 0) ? Black : White;
-            FillChain(g, x, y, c, u, stoneCount, stones, libCount, libs, nbrCount, nbrs);
-            return;
-        }
-    }
+    int x = 0, y = 0;
+    if (!FirstPointOf(g.b, u, x, y)) return;
+    const Colour c = (u % 2 != 0) ? Black : White;
+    FillChain(g, x, y, c, u, stoneCount, stones, libCount, libs, nbrCount, nbrs);
 }
 
 // Counts the distinct liberties of the chain at (x, y) of map; map is left
