@@ -277,20 +277,49 @@ void TryStonePair(AnalysisEngine& g, PairMap& work, Colour c, int dist, int16_t 
     }
 }
 
+// Two stones of a pair of units, by their places in the units' lists.
+struct StonePair {
+    int16_t i, j;
+};
+// A stone has 4 * d points at distance d, and a unit's list holds each of
+// its points once: room for the pairs at distance d of two lists of any
+// length, and where they start in one array for distances 2, 3 and 4.
+constexpr int PairsAt(int dist) {
+    return 4 * dist * MaxChainPoints;
+}
+constexpr int PairStart(int dist) {
+    return dist <= 2 ? 0 : PairStart(dist - 1) + PairsAt(dist - 1);
+}
+constexpr int StonePairRoom = PairStart(4) + PairsAt(4);
+
 // Finds the links between the stones of units a and b: all distance-2 links
 // first, then distance 3, then 4, each pass over the stones of a (outer) and
 // of b (inner); a via once used is not empty for the rest of the pair.
 void LinkStones(AnalysisEngine& g, PairMap& work, Colour c, int16_t a, UnitStones sa, int16_t b,
                 UnitStones sb) {
     work.Begin();
+    // The pairs at each distance, gathered in one pass in the order the three
+    // passes over distances 2, 3 and 4 meet them: the marks a link leaves
+    // change the shapes found, not which pairs are tried.
+    std::array<StonePair, StonePairRoom> pairs; // set up to the counts
+    std::array<int, 3> counts{};
+    for (int i = 1; i <= sa.count; ++i) {
+        const PointRec& sta = sa.stones[i];
+        for (int j = 1; j <= sb.count; ++j) {
+            const PointRec& stb = sb.stones[j];
+            const int dist = std::abs(stb.X - sta.X) + std::abs(stb.Y - sta.Y);
+            if (dist < 2 || dist > 4) continue;
+            int& n = counts[static_cast<size_t>(dist - 2)];
+            if (n >= PairsAt(dist)) IndexFault("StonePairs", n);
+            pairs[static_cast<size_t>(PairStart(dist) + n)] =
+                StonePair{static_cast<int16_t>(i), static_cast<int16_t>(j)};
+            ++n;
+        }
+    }
     for (int dist = 2; dist <= 4; ++dist)
-        for (int i = 1; i <= sa.count; ++i) {
-            const PointRec& sta = sa.stones[i];
-            for (int j = 1; j <= sb.count; ++j) {
-                const PointRec& stb = sb.stones[j];
-                if (std::abs(stb.X - sta.X) + std::abs(stb.Y - sta.Y) == dist)
-                    TryStonePair(g, work, c, dist, a, sta, b, stb);
-            }
+        for (int k = 0; k < counts[static_cast<size_t>(dist - 2)]; ++k) {
+            const StonePair& p = pairs[static_cast<size_t>(PairStart(dist) + k)];
+            TryStonePair(g, work, c, dist, a, sa.stones[p.i], b, sb.stones[p.j]);
         }
 }
 
