@@ -25,6 +25,18 @@ int16_t UnpackLetter(char c) {
     return BoardSize;
 }
 
+// Rounds v to the nearest whole number, halves away from zero, as std::round
+// does: the fraction left after dropping it is exact, so the two agree for
+// every v; only values far outside a board go through the library call.
+int RoundToInt(double v) {
+    if (!(std::abs(v) < 1e9)) return static_cast<int>(std::round(v));
+    int t = static_cast<int>(v);
+    const double frac = v - t;
+    if (frac >= 0.5) ++t;
+    if (frac <= -0.5) --t;
+    return t;
+}
+
 } // namespace
 
 // Returns the line of the point counted from the nearest edge (1 on the edge).
@@ -102,15 +114,15 @@ bool Calc_line(BoardEngine& g, const PackedPoint& from, const PackedPoint& to, c
     int x = fx, y = fy, px = fx, py = fy;
     for (int i = 1; i <= line.Len - 1; ++i) {
         if (sx < sy) {
-            x = fx + static_cast<int>(std::round(i * sx));
+            x = fx + RoundToInt(i * sx);
             if (x == px)
-                y = fy + static_cast<int>(std::round(i * sy));
+                y = fy + RoundToInt(i * sy);
             else
                 px = x;
         } else {
-            y = fy + static_cast<int>(std::round(i * sy));
+            y = fy + RoundToInt(i * sy);
             if (y == py)
-                x = fx + static_cast<int>(std::round(i * sx));
+                x = fx + RoundToInt(i * sx);
             else
                 py = y;
         }
