@@ -89,6 +89,9 @@ TEST(MoveMaking, ObserverHearsAMoveInTheTurnLoopsOrder) {
 TEST(MoveMaking, TakeBackDrawsThePointAndThePanel) {
     TestGame tg;
     SetCaptureAndAtari(*tg);
+    // The diagram is a position laid without a move list, as one read from
+    // BANMAP is, so the take-back's replay of the move list cannot check it.
+    tg->b.LoadedPosition = true;
     MakeMove(*tg, 1, 2);
     RecordingObserver view;
     TakeBack(*tg, view);
