@@ -17,6 +17,7 @@
 #include "batch/analyse_report.h"
 #include "gtp/gtp_engine.h"
 #include "gtp/gtp_protocol.h"
+#include "movegen/engine.h"
 #include "records/game_record.h"
 #include "records/record_player.h"
 #include "test_support.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/rules.h"
+#include "movegen/engine.h"
 #include "movegen/joseki_library.h"
 #include "records/game_log.h"
 #include "records/joseki_file.h"

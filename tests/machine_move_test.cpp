@@ -7,6 +7,7 @@
 #include "batch/analyse_report.h"
 #include "board/rules.h"
 #include "console/stages.h"
+#include "movegen/engine.h"
 #include "movegen/machine_move.h"
 #include "movegen/opening.h"
 #include "records/record_player.h"

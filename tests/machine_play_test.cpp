@@ -22,6 +22,7 @@
 #include "console/stages.h"
 #include "console/turn_loop.h"
 #include "display/board_draw.h"
+#include "movegen/engine.h"
 #include "movegen/joseki_library.h"
 #include "movegen/machine_move.h"
 #include "records/joseki_file.h"

@@ -8,6 +8,8 @@
 
 #include "board/board_state.h"
 #include "display/game.h"
+// Tests read every part of the engine through the game.
+#include "movegen/engine.h"
 #include "platform/headless_platform.h"
 
 namespace go::test {

@@ -14,6 +14,7 @@
 
 #include "analysis/goenvir.h"
 #include "batch/analyse_report.h"
+#include "movegen/engine.h"
 #include "movegen/joseki_library.h"
 #include "movegen/machine_move.h"
 #include "platform/headless_platform.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "board/engine_random.h"
 #include "console/stages.h"
 #include "display/game.h"
 #include "platform/headless_platform.h"

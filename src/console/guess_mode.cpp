@@ -15,6 +15,8 @@
 #include "display/overlays.h"
 #include "display/status_panel.h"
 #include "movegen/joseki_library.h"
+#include "movegen/machine_view.h"
+#include "movegen/opening_state.h"
 #include "records/game_log.h"
 #include "records/record_file.h"
 
@@ -258,7 +260,7 @@ GuessResult GuessNextMove(Game& g, bool cursor) {
     st.Guess = Point{x, y};
     st.Machine = v.Chosen;
     st.Distance = std::max(std::abs(x - n.X), std::abs(y - n.Y));
-    st.View = std::move(v);
+    st.View = std::make_shared<const MachineView>(std::move(v));
     st.Revealed = true;
     st.MarksPending = true;
     st.Active = true;
@@ -319,7 +321,7 @@ void ShowHint(Game& g) {
 // Shows the candidates, the best points and the glossary, a page at a time.
 void ShowMachineView(Game& g) {
     StudyState& st = g.study;
-    const bool revealed = st.Revealed && st.View.has_value();
+    const bool revealed = st.Revealed && st.View != nullptr;
     MachineView fresh;
     if (!revealed) {
         const NextMove n = PeekNext(g);

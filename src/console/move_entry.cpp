@@ -1,6 +1,7 @@
 // The keyboard entries of a move.
 #include "console/move_entry.h"
 
+#include "board/engine_random.h"
 #include "board/rules.h"
 #include "display/board_draw.h"
 #include "display/game.h"

@@ -3,6 +3,7 @@
 // bookkeeping that the front ends share (play/move_making.h).
 #include "console/turn_loop.h"
 
+#include "board/engine_random.h"
 #include "board/rules.h"
 #include "console/console_observer.h"
 #include "console/guess_mode.h"
@@ -16,6 +17,7 @@
 #include "display/status_panel.h"
 #include "movegen/influence.h"
 #include "movegen/joseki_library.h"
+#include "movegen/opening_state.h"
 #include "play/clocks.h"
 #include "records/game_log.h"
 #include "records/joseki_file.h"

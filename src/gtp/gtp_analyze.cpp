@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "analysis/analysis_engine.h"
 #include "analysis/analysis_text.h"
 #include "gtp/gtp_engine.h"
 #include "gtp/gtp_protocol.h"

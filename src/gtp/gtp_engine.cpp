@@ -3,6 +3,7 @@
 // queries that must leave the game as it was.
 #include "gtp/gtp_engine.h"
 #include "analysis/analysis_text.h"
+#include "movegen/engine.h"
 #include "records/record_player.h"
 
 #include <array>

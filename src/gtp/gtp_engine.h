@@ -12,6 +12,7 @@
 
 #include "board/board_state.h"
 #include "gtp/gtp_platform.h"
+#include "movegen/machine_settings.h"
 #include "play/play_observer.h"
 #include "records/session.h"
 

@@ -2,8 +2,10 @@
 // warning, the end of a replayed game and the handicap stones.
 #include "play/move_making.h"
 
+#include "analysis/analysis_state.h"
 #include "board/rules.h"
 #include "movegen/influence.h"
+#include "movegen/movegen_state.h"
 #include "play/clocks.h"
 #include "play/play_observer.h"
 #include "play/save_file.h"

@@ -5,12 +5,16 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <memory>
 
 #include "board/board_state.h"
-#include "movegen/machine_view.h"
 
 namespace go {
+
+// Held by pointer, so that the game object needs none of the move
+// generation's headers (movegen/machine_view.h, movegen/movegen_state.h).
+struct MachineView;
+struct JosekiLibrary;
 
 // The stretches of a game the tally counts apart: all moves, moves 1-50,
 // 51-150 and 151 on.
@@ -41,7 +45,7 @@ struct StudyState {
     bool MarksShown = false;
     Point Record, Guess, Machine;
     int Distance = 0;
-    std::optional<MachineView> View; // the position before the revealed move
+    std::shared_ptr<const MachineView> View; // the position before the revealed move
 
     // The library the copies read when the game has none loaded.
     bool JosekiRead = false;
