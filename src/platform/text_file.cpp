@@ -202,7 +202,9 @@ bool TextFile::RewriteAtomic(const std::string& path, bool crlf) {
     // A followed file keeps its owner, group and mode where it may; a new
     // file gets those of any new file.
     if (keepsFile) {
-        (void)::fchown(fd, old.st_uid, old.st_gid);
+        // Only root may give a file away; anyone else keeps it as the
+        // running user's, with the old mode.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) errno = 0;
         (void)::fchmod(fd, old.st_mode & 07777);
     } else {
         const mode_t mask = ::umask(0);
