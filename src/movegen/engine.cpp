@@ -40,4 +40,17 @@ void ResetEngine(Engine& e) {
     an.HighWater = 0;
 }
 
+// Builds the engine anew in place and puts back what a session keeps.
+void RenewEngine(Engine& e) {
+    const MachineSettings settings = e.Settings;
+    const EngineRandom random = e.Random;
+    const std::shared_ptr<const JosekiLibrary> joseki = e.mv.Joseki;
+    const bool josekiLoaded = e.op.JosekiLoaded;
+    e = Engine(e.trace());
+    e.Settings = settings;
+    e.Random = random;
+    e.mv.Joseki = joseki;
+    e.op.JosekiLoaded = josekiLoaded;
+}
+
 } // namespace go

@@ -26,4 +26,9 @@ struct Engine : AnalysisEngine {
 // had, as a start-up leaves them.
 void ResetEngine(Engine& e);
 
+// Makes the engine as a new one is, every table as made, keeping what a
+// session keeps across its games: the settings, the generator, the joseki
+// library in memory (and whether it is loaded) and the trace.
+void RenewEngine(Engine& e);
+
 } // namespace go

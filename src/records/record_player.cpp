@@ -35,16 +35,7 @@ void ResetState(Session& g) {
 
 // Makes the game as a new session has it, keeping what a session keeps.
 void NewGameInPlace(Session& g) {
-    const MachineSettings settings = g.Settings;
-    const EngineRandom random = g.Random;
-    const std::shared_ptr<const JosekiLibrary> joseki = g.mv.Joseki;
-    const bool josekiLoaded = g.op.JosekiLoaded;
-    EngineTrace& trace = g.trace();
-    static_cast<Engine&>(g) = Engine(trace);
-    g.Settings = settings;
-    g.Random = random;
-    g.mv.Joseki = joseki;
-    g.op.JosekiLoaded = josekiLoaded;
+    RenewEngine(g);
     g.sh = SessionState{};
     g.files.GameLog.Close();
     g.files.SaveFile.Close();
