@@ -58,7 +58,8 @@ GtpSession::~GtpSession() = default;
 void TakeSnapshot(GtpSession& s) {
     Session& g = s.g();
     if (!s.snapshot) {
-        s.snapshot = std::make_unique<GtpSnapshot>(g, g.sh, g.fileRec, s.gtp);
+        // Built in place, each slice copied into its member.
+        s.snapshot.reset(new GtpSnapshot{g, g.sh, g.fileRec, s.gtp});
         return;
     }
     GtpSnapshot& snap = *s.snapshot;
