@@ -25,7 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,13 +39,6 @@ std::string Source(const std::string& rel) {
 
 bool Refreshing() {
     return std::getenv("GOGAME_REFRESH_GOLDEN") != nullptr;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
 }
 
 // Where output first parts from the golden text, for the failure message.

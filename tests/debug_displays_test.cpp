@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "display/board_draw.h"
 #include "display/debug_displays.h"
@@ -53,13 +52,6 @@ struct Probe {
 // Row r of a screen picture, columns from..to.
 std::string Cols(const TextScreen& s, int r, int from, int to) {
     return s.RowBytes(r).substr(from - 1, to - from + 1);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
 }
 
 TEST(DebugDisplays, CapturesListTheNewestEntries) {
@@ -127,7 +119,7 @@ TEST(DebugDisplays, PrintPositionIntoTheLog) {
     g.LogOn = true;
     PrintPosition(g, g.b.BanMap, true);
     g.files.GameLog.Close();
-    std::vector<std::string> lines = Lines(test::ReadFile(p.dir + "/GameLog.log"));
+    std::vector<std::string> lines = test::Lines(test::ReadFile(p.dir + "/GameLog.log"));
     ASSERT_EQ(lines.size(), 22u);
     for (int y = 19; y >= 1; --y) {
         std::string row = std::string(18, ' ') + RightAlign(y, 3) + " ";
@@ -152,7 +144,7 @@ TEST(DebugDisplays, PrintPositionLettersGoToThePrinterWithoutLog) {
     m(5, 19) = MarkR;
     m(6, 19) = MarkB;
     PrintPosition(g, m, true); // logging is off: the printer
-    EXPECT_EQ(Lines(p.plat.printed)[0].substr(0, 43),
+    EXPECT_EQ(test::Lines(p.plat.printed)[0].substr(0, 43),
               std::string(18, ' ') + " 19   X  O  .  m  r  b  .");
 }
 
@@ -169,7 +161,7 @@ TEST(DebugDisplays, NetInfluenceOnTheScreenAndPrinted) {
     EXPECT_EQ(g.scr().RowBytes(CellLine(4))[CellColumn(5)], 'O');
     EXPECT_EQ(g.scr().RowBytes(CellLine(4))[CellColumn(6)], '.');
     EXPECT_EQ(Cols(g.scr(), 23, 1, 42), "                 Net influence: White by 0");
-    std::vector<std::string> lines = Lines(p.plat.printed);
+    std::vector<std::string> lines = test::Lines(p.plat.printed);
     ASSERT_GE(lines.size(), 23u);
     EXPECT_EQ(lines[15].substr(0, 37), std::string(18, ' ') + "  4   .  .  .  X  O");
     EXPECT_EQ(lines[19].find('A'), 24u);
@@ -193,7 +185,7 @@ TEST(DebugDisplays, PrintInfluenceMapCharacters) {
     m(2, 19) = 4;
     m(3, 19) = -5;
     PrintInfluenceMap(p.g, m);
-    std::vector<std::string> lines = Lines(p.plat.printed);
+    std::vector<std::string> lines = test::Lines(p.plat.printed);
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[0].substr(0, 34), std::string(18, ' ') + " 19   X  O  .  .");
     EXPECT_EQ(lines[18].substr(0, 22), std::string(18, ' ') + "  1 ");
@@ -431,7 +423,7 @@ TEST(DebugMenu, ItemsAndPrintedInfluence) {
     // Item 9 showed the influence, and "p" printed it and the position twice:
     // once in the influence print, once as the "P" item.
     EXPECT_NE(test::ScreenText(g).find("Event: Club night"), std::string::npos);
-    std::vector<std::string> lines = Lines(p.plat.printed);
+    std::vector<std::string> lines = test::Lines(p.plat.printed);
     size_t form = p.plat.printed.find('\f');
     ASSERT_NE(form, std::string::npos);
     EXPECT_NE(p.plat.printed.find("     Influence:"), std::string::npos);

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,35 +47,6 @@ ProgramRun Explain(const std::string& dir, const std::vector<std::string>& args)
 ProgramRun Gtp(const std::string& dir, const std::string& seed, const std::string& input) {
     return RunIn(dir, {GOGAME_BINARY, "--gtp", "--seed", seed}, input);
 }
-
-// The answers of a GTP run, each without its blank line.
-std::vector<std::string> Answers(const std::string& out) {
-    std::vector<std::string> r;
-    size_t start = 0;
-    for (size_t end; (end = out.find("\n\n", start)) != std::string::npos; start = end + 2)
-        r.push_back(out.substr(start, end - start));
-    return r;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string s; in >> s;) w.push_back(s);
-    return w;
-}
-
-// The steps whose maps the text gives, in their order.
-const std::vector<std::string> StepNames = {
-    "base",         "corners",         "sides",           "analyze",           "suicide",
-    "defend-link",  "contested-links", "attack-links",    "attack-weak-units", "three-in-row",
-    "defend-units", "boost-influence", "strengthen-links"};
 
 using Map = std::vector<std::vector<int>>; // [x][y], 1..19
 
@@ -185,7 +155,7 @@ int CompareWithGenmove(const std::string& dir, const std::string& gam, int step)
         ProgramRun g = Gtp(dir, seed,
                            "loadsgf " + sgf + " " + std::to_string(n + 1 - setup) + "\ngenmove " +
                                side + "\n");
-        const std::vector<std::string> a = Answers(g.out);
+        const std::vector<std::string> a = GtpAnswers(g.out);
         EXPECT_EQ(a.size(), 2u) << g.out << g.err;
         if (a.size() != 2u) continue;
         EXPECT_EQ(a[0], "= " + side) << gam << " move " << n;
@@ -480,7 +450,7 @@ TEST(Explain, TablesShowWhatTheStepsWorkedFrom) {
     const std::string sgf = dir + "/k.sgf";
     ASSERT_EQ(RunIn(dir, {Gamtool(), "export", gam, "-o", sgf}).status, 0);
     const std::vector<std::string> shown =
-        Answers(Gtp(dir, "9", "loadsgf " + sgf + " 51\nshowboard\n").out);
+        GtpAnswers(Gtp(dir, "9", "loadsgf " + sgf + " 51\nshowboard\n").out);
     ASSERT_EQ(shown.size(), 2u);
     const std::vector<std::string> drawn = Lines(shown[1]);
     ASSERT_EQ(drawn.size(), 23u);
@@ -513,8 +483,8 @@ TEST(Explain, GtpExplainAnswersTheSameAndLeavesTheGameAsItWas) {
     }
     plain += "showboard\n";
     asked += "showboard\n";
-    const std::vector<std::string> p = Answers(Gtp(dir, "7", plain).out);
-    const std::vector<std::string> a = Answers(Gtp(dir, "7", asked).out);
+    const std::vector<std::string> p = GtpAnswers(Gtp(dir, "7", plain).out);
+    const std::vector<std::string> a = GtpAnswers(Gtp(dir, "7", asked).out);
     ASSERT_EQ(p.size(), static_cast<size_t>(moves + 1));
     ASSERT_EQ(a.size(), static_cast<size_t>(2 * moves + 1));
     bool sidesDone = false;
@@ -550,7 +520,7 @@ TEST(Explain, GtpExplainAfterLoadsgfIsTheCommandLinesText) {
     ASSERT_EQ(RunIn(dir, {Gamtool(), "export", gam, "-o", sgf}).status, 0);
     ProgramRun cli = Explain(dir, {gam, "--move", "30", "--seed", "4"});
     const std::vector<std::string> a =
-        Answers(Gtp(dir, "4", "loadsgf " + sgf + " 29\ngogame-explain\n").out);
+        GtpAnswers(Gtp(dir, "4", "loadsgf " + sgf + " 29\ngogame-explain\n").out);
     ASSERT_EQ(a.size(), 2u);
     // The same text after the first line, less its empty lines and the
     // record's move, which GTP does not know.
@@ -573,12 +543,13 @@ TEST(Explain, GtpExplainAfterLoadsgfIsTheCommandLinesText) {
     // With "tables" GTP gives the blocks of --tables too.
     ProgramRun cliTables = Explain(dir, {gam, "--move", "30", "--seed", "4", "--tables"});
     const std::vector<std::string> t =
-        Answers(Gtp(dir, "4", "loadsgf " + sgf + " 29\ngogame-explain white tables\n").out);
+        GtpAnswers(Gtp(dir, "4", "loadsgf " + sgf + " 29\ngogame-explain white tables\n").out);
     ASSERT_EQ(t.size(), 2u);
     const std::string wantTables = withoutRecord(cliTables.out);
     const std::string gotTables = t[1].substr(2) + "\n";
     EXPECT_EQ(gotTables.substr(gotTables.find('\n')), wantTables.substr(wantTables.find('\n')));
-    EXPECT_EQ(Answers(Gtp(dir, "4", "gogame-explain tables black\n").out).at(0), "? syntax error");
+    EXPECT_EQ(GtpAnswers(Gtp(dir, "4", "gogame-explain tables black\n").out).at(0),
+              "? syntax error");
 }
 
 TEST(Explain, WhatCannotBeExplainedIsRefused) {

@@ -20,8 +20,6 @@ namespace go::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Screen = std::vector<std::string>;
-
 // Runs the program headless in dir like RunHeadless, its output through
 // pipes, with every file it writes limited to fileLimit bytes when that is
 // not 0 (a device that is full once a file has grown so far, or a file-size

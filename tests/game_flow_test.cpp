@@ -14,16 +14,6 @@
 namespace go::test {
 namespace {
 
-using Screen = std::vector<std::string>;
-
-// Row r (1..25) of a dumped screen, the first n characters.
-std::string Row(const Screen& scr, int r, size_t n = 80) {
-    return EncodeUtf8(DecodeUtf8(scr.at(r - 1)).substr(0, n));
-}
-
-const std::string BlackStone = " X ";
-const std::string WhiteStone = "◄█►";
-
 size_t Count(const std::string& text, const std::string& what) {
     size_t n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -32,13 +22,6 @@ size_t Count(const std::string& text, const std::string& what) {
 
 // The sign-on left and both colours given to people.
 const std::string TwoPeople = "077Alice<Enter>87Bob<Enter>";
-
-std::string GameDir(const std::string& name) {
-    std::string dir = FreshDir(name);
-    CopyDataFile("MESSAGE.TXT", dir);
-    std::filesystem::create_directories(dir + "/gam");
-    return dir;
-}
 
 TEST(GameFlow, TwoPeoplePlayStoreQuitAndReplay) {
     std::string dir = GameDir("TwoPeople");

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,35 +15,6 @@
 
 namespace go::test {
 namespace {
-
-// The responses of a GTP run, each without its blank line.
-std::vector<std::string> Responses(const std::string& out) {
-    std::vector<std::string> r;
-    size_t start = 0;
-    for (size_t end; (end = out.find("\n\n", start)) != std::string::npos; start = end + 2)
-        r.push_back(out.substr(start, end - start));
-    return r;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string s; in >> s;) w.push_back(s);
-    return w;
-}
-
-// The steps that give merit, as the step command names them.
-const std::vector<std::string> Steps = {
-    "base",         "corners",         "sides",           "analyze",           "suicide",
-    "defend-link",  "contested-links", "attack-links",    "attack-weak-units", "three-in-row",
-    "defend-units", "boost-influence", "strengthen-links"};
 
 // One line of gogui-analyze_commands: "type/label/command".
 struct AnalyzeEntry {
@@ -132,7 +102,7 @@ std::string CheckAnswer(const std::string& type, const std::string& text) {
 
 // The analyze commands the engine lists, each checked against GoGui's form.
 std::vector<AnalyzeEntry> ListedCommands(const std::string& dir) {
-    const std::vector<std::string> r = Responses(
+    const std::vector<std::string> r = GtpAnswers(
         RunProgram(dir, {GOGAME_BINARY, "--gtp"}, "gogui-analyze_commands\nlist_commands\n").out);
     EXPECT_EQ(r.size(), 2u);
     if (r.size() != 2u) return {};
@@ -169,7 +139,7 @@ std::vector<std::string> Expand(const AnalyzeEntry& e) {
         out = next;
     };
     replace("%c", {"b", "w"});
-    replace("%s", Steps);
+    replace("%s", StepNames);
     return out;
 }
 
@@ -202,7 +172,7 @@ TEST(GtpAnalyze, EveryListedCommandAnswersInGoGuisForm) {
                 asked.emplace_back(e.type, c);
             }
         const std::vector<std::string> r =
-            Responses(RunProgram(dir, {GOGAME_BINARY, "--gtp", "--seed", "2"}, input).out);
+            GtpAnswers(RunProgram(dir, {GOGAME_BINARY, "--gtp", "--seed", "2"}, input).out);
         ASSERT_EQ(r.size(), std::count(setUp.begin(), setUp.end(), '\n') + asked.size());
         const size_t first = r.size() - asked.size();
         for (size_t i = 0; i < asked.size(); ++i) {
@@ -213,7 +183,7 @@ TEST(GtpAnalyze, EveryListedCommandAnswersInGoGuisForm) {
     }
     // The step command refuses a name that is no step.
     const std::vector<std::string> bad =
-        Responses(RunProgram(dir, {GOGAME_BINARY, "--gtp"}, "gogame-step_merit b nothing\n").out);
+        GtpAnswers(RunProgram(dir, {GOGAME_BINARY, "--gtp"}, "gogame-step_merit b nothing\n").out);
     ASSERT_EQ(bad.size(), 1u);
     EXPECT_EQ(bad[0], "? unknown step nothing");
 }
@@ -235,9 +205,9 @@ TEST(GtpAnalyze, GenmoveAfterAnyOfThemPlaysWhatItPlaysWithoutThem) {
     plain += "showboard\n";
     asked += "showboard\n";
     const std::vector<std::string> p =
-        Responses(RunProgram(dir, {GOGAME_BINARY, "--gtp", "--seed", "5"}, plain).out);
+        GtpAnswers(RunProgram(dir, {GOGAME_BINARY, "--gtp", "--seed", "5"}, plain).out);
     const std::vector<std::string> a =
-        Responses(RunProgram(dir, {GOGAME_BINARY, "--gtp", "--seed", "5"}, asked).out);
+        GtpAnswers(RunProgram(dir, {GOGAME_BINARY, "--gtp", "--seed", "5"}, asked).out);
     ASSERT_EQ(p.size(), static_cast<size_t>(moves + 1));
     ASSERT_EQ(a.size(), static_cast<size_t>(2 * moves + 1));
     for (int i = 0; i < moves; ++i)

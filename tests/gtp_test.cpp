@@ -43,13 +43,13 @@ EngineRun RunGtp(const std::string& dir, const std::string& input, const std::st
     return RunProgram(dir, {GOGAME_BINARY, "--gtp", "--seed", seed}, input);
 }
 
-// Splits engine output into its responses (each without the blank line).
+// Splits engine output into its responses (each without the blank line), a
+// rest after the last blank line marked as unframed.
 std::vector<std::string> Responses(const std::string& out) {
-    std::vector<std::string> r;
-    size_t start = 0;
-    for (size_t end; (end = out.find("\n\n", start)) != std::string::npos; start = end + 2)
-        r.push_back(out.substr(start, end - start));
-    if (start < out.size()) r.push_back("<unframed> " + out.substr(start));
+    std::vector<std::string> r = GtpAnswers(out);
+    size_t framed = 0;
+    for (const std::string& a : r) framed += a.size() + 2;
+    if (framed < out.size()) r.push_back("<unframed> " + out.substr(framed));
     return r;
 }
 

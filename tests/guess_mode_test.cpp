@@ -13,26 +13,6 @@
 namespace go::test {
 namespace {
 
-using Screen = std::vector<std::string>;
-
-// The stored game is put where "2- Continue last game" finds it.
-std::string GuessDir(const std::string& name, const std::string& moves) {
-    std::string dir = FreshDir(name);
-    CopyDataFile("MESSAGE.TXT", dir);
-    WriteFile(dir + "/gam/TEMPHIST.GAM", "sE\"Stored\"\r\nW\"Wu\"\r\nB\"Bo\"\r\n(" + moves);
-    return dir;
-}
-
-// Sign-on, Black replays the last game, play starts.
-const std::string StartReplay = "0821";
-
-const std::string SixMoves =
-    "N  1BD 4\r\nN  2WQ16\r\nN  3BC16\r\nN  4WQ 4\r\nN  5BD17\r\nN  6WR 3\r\n)\r\n";
-
-std::string Row(const Screen& scr, int r, size_t n) {
-    return scr.at(static_cast<size_t>(r - 1)).substr(0, n);
-}
-
 // The left margin of a row, blanks at its end cut.
 std::string Margin(const Screen& scr, int r) {
     std::string m = scr.at(static_cast<size_t>(r - 1)).substr(0, 19);
@@ -50,7 +30,8 @@ std::string MarkOn(const Screen& scr, const std::string& point) {
 }
 
 TEST(GuessMode, TheMenuListsTheGuessItems) {
-    RunResult r = RunHeadless(GuessDir("GuessMenu", SixMoves), {"--keys", StartReplay + "<dump>"});
+    RunResult r =
+        RunHeadless(ReplayDir("GuessMenu", SixStoredMoves), {"--keys", StartReplay + "<dump>"});
     ASSERT_EQ(r.screens.size(), 2u);
     const std::vector<std::string> items = {
         "7- Get nnn moves", "6- Guess (type)", "5- Guess (cursor)", "4- Hint",
@@ -60,7 +41,7 @@ TEST(GuessMode, TheMenuListsTheGuessItems) {
 }
 
 TEST(GuessMode, AHitANearHitAndAMissAreMarkedAndCounted) {
-    const std::string dir = GuessDir("GuessHitNearMiss", SixMoves);
+    const std::string dir = ReplayDir("GuessHitNearMiss", SixStoredMoves);
     // D4 for D4, Q14 for Q16 (two lines off), K10 for C16.
     RunResult r = RunHeadless(
         dir, {"--keys", StartReplay + "6D4<Enter><dump>6Q14<Enter><dump>6K10<Enter><dump>"});
@@ -91,7 +72,7 @@ TEST(GuessMode, AHitANearHitAndAMissAreMarkedAndCounted) {
 }
 
 TEST(GuessMode, AGuessOnAnOccupiedPointIsRefusedAsAMoveIs) {
-    const std::string dir = GuessDir("GuessOccupied", SixMoves);
+    const std::string dir = ReplayDir("GuessOccupied", SixStoredMoves);
     RunResult r =
         RunHeadless(dir, {"--keys", StartReplay + "1" + "6D4<Enter><dump>Q16<Enter><dump>"});
     ASSERT_EQ(r.screens.size(), 3u) << r.err;
@@ -100,7 +81,7 @@ TEST(GuessMode, AGuessOnAnOccupiedPointIsRefusedAsAMoveIs) {
 }
 
 TEST(GuessMode, HintsNarrowTheAreaOfTheNextMove) {
-    const std::string dir = GuessDir("GuessHints", SixMoves);
+    const std::string dir = ReplayDir("GuessHints", SixStoredMoves);
     RunResult r = RunHeadless(
         dir, {"--keys", StartReplay + "4<dump>4<dump>4<dump>4<after:500><dump><after:3000><dump>"});
     ASSERT_EQ(r.screens.size(), 6u) << r.err;
@@ -126,7 +107,7 @@ TEST(GuessMode, HintsNarrowTheAreaOfTheNextMove) {
 }
 
 TEST(GuessMode, ACancelledGuessFetchesNothing) {
-    const std::string dir = GuessDir("GuessCancel", SixMoves);
+    const std::string dir = ReplayDir("GuessCancel", SixStoredMoves);
     RunResult r = RunHeadless(
         dir, {"--keys", StartReplay + "6<Enter><dump>6   <Enter><dump>5<Right><Esc><dump>"
                                       "5<Enter><dump>"});
@@ -141,7 +122,7 @@ TEST(GuessMode, ACancelledGuessFetchesNothing) {
 }
 
 TEST(GuessMode, TheMachineViewBeforeAndAfterAReveal) {
-    const std::string dir = GuessDir("GuessView", SixMoves);
+    const std::string dir = ReplayDir("GuessView", SixStoredMoves);
     RunResult r = RunHeadless(dir, {"--keys", StartReplay + "3<dump>x<dump>x<dump>x<dump>"
                                                             "6D4<Enter>3<dump>0<dump>"});
     ASSERT_EQ(r.screens.size(), 7u) << r.err;
@@ -179,8 +160,8 @@ TEST(GuessMode, TheMachineViewBeforeAndAfterAReveal) {
 
 TEST(GuessMode, PassesAndHandicapStonesAreFetchedWithoutAGuess) {
     const std::string dir =
-        GuessDir("GuessHandicapPass",
-                 "N  1BQ16\r\nN  1BD 4\r\nN  2WQ 4\r\nN  3BX 0\r\nN  4WD16\r\nN  5BC 3\r\n)\r\n");
+        ReplayDir("GuessHandicapPass",
+                  "N  1BQ16\r\nN  1BD 4\r\nN  2WQ 4\r\nN  3BX 0\r\nN  4WD16\r\nN  5BC 3\r\n)\r\n");
     RunResult r = RunHeadless(dir, {"--keys", StartReplay + "6<dump>5<dump>6Q3<Enter><dump>"
                                                             "6<dump>6D16<Enter><dump>"});
     ASSERT_EQ(r.screens.size(), 6u) << r.err;
@@ -205,7 +186,7 @@ const Screen* ScreenStarting(const RunResult& r, const std::string& text) {
 }
 
 TEST(GuessMode, TheSummaryComesAtFoundEofAndAtHaltAndGoesOnAfterAResume) {
-    const std::string dir = GuessDir("GuessSummaryEof", SixMoves);
+    const std::string dir = ReplayDir("GuessSummaryEof", SixStoredMoves);
     // Two guesses, a hint and four plain fetches, then the end of the file.
     RunResult eof = RunHeadless(
         dir, {"--keys", StartReplay + "46D4<Enter>6Q16<Enter>1111" + "1<Enter><dump>x<dump>"});
@@ -219,7 +200,7 @@ TEST(GuessMode, TheSummaryComesAtFoundEofAndAtHaltAndGoesOnAfterAResume) {
     EXPECT_EQ(Row(eof.screens[1], 1, 33), "GO game - initial menu - 10/10/89");
 
     // At a halt, and again after the resume with the tally going on.
-    RunResult halt = RunHeadless(GuessDir("GuessSummaryHalt", SixMoves),
+    RunResult halt = RunHeadless(ReplayDir("GuessSummaryHalt", SixStoredMoves),
                                  {"--keys", StartReplay + "6Q16<Enter>0<dump>x1"
                                                           "6Q16<Enter><dump>0<dump>x"});
     ASSERT_EQ(halt.screens.size(), 4u) << halt.err;
@@ -229,13 +210,13 @@ TEST(GuessMode, TheSummaryComesAtFoundEofAndAtHaltAndGoesOnAfterAResume) {
     EXPECT_EQ(Margin(halt.screens[1], 14).rfind("1/2 +0 M ", 0), 0u);
     EXPECT_EQ(halt.screens[2].at(3).substr(14, 16), "       2       1");
     // A plain replay shows no summary.
-    RunResult plain =
-        RunHeadless(GuessDir("GuessNoSummary", SixMoves), {"--keys", StartReplay + "10<dump>"});
+    RunResult plain = RunHeadless(ReplayDir("GuessNoSummary", SixStoredMoves),
+                                  {"--keys", StartReplay + "10<dump>"});
     EXPECT_EQ(ScreenStarting(plain, "Guessing the record's moves"), nullptr);
 }
 
 TEST(GuessMode, GuessesAreLoggedWhileLoggingIsOn) {
-    const std::string on = GuessDir("GuessLogOn", SixMoves);
+    const std::string on = ReplayDir("GuessLogOn", SixStoredMoves);
     RunResult r = RunHeadless(on, {"--keys", "03L0821"
                                              "46D4<Enter>6Q14<Enter>0x0"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -246,7 +227,7 @@ TEST(GuessMode, GuessesAreLoggedWhileLoggingIsOn) {
     EXPECT_NE(log.find("Guess: 2 record Q16 guess Q14 distance 2 machine "), std::string::npos);
     EXPECT_NE(log.find("Guess summary: guessed 2 hits 1 near 1 machine "), std::string::npos);
     EXPECT_NE(log.find(" hints 1\n", log.find("Guess summary")), std::string::npos);
-    const std::string off = GuessDir("GuessLogOff", SixMoves);
+    const std::string off = ReplayDir("GuessLogOff", SixStoredMoves);
     RunResult q = RunHeadless(off, {"--keys", "0821"
                                               "46D4<Enter>6Q14<Enter>0x0"});
     ASSERT_EQ(q.status, 0) << q.err;
@@ -256,17 +237,17 @@ TEST(GuessMode, GuessesAreLoggedWhileLoggingIsOn) {
 TEST(GuessMode, RecordsAreByteForByteThoseOfAPlainReplay) {
     // Stored while replayed, then quit: the save file and the history.
     auto run = [](const std::string& name, const std::string& fetches) {
-        const std::string dir = GuessDir(name, SixMoves);
+        const std::string dir = ReplayDir(name, SixStoredMoves);
         RunResult r = RunHeadless(dir, {"--keys", "04Copy<Enter>821" + fetches + "0"});
         EXPECT_EQ(r.status, 0) << r.err;
         return std::vector<std::string>{ReadFile(dir + "/gam/Copy.GAM"),
                                         ReadFile(dir + "/gam/TEMPHIST.GAM")};
     };
     const std::vector<std::string> plain = run("GuessRecordsPlain", "1111111<Enter>");
-    const std::vector<std::string> guessed =
-        run("GuessRecordsGuessed",
-            "306D4<Enter>46Q14<Enter>5<Esc>5<Right><Enter>3xxx6<Enter>6K10<Enter>6R3<Enter>6S3<Enter>"
-            "1<Enter>x");
+    const std::vector<std::string> guessed = run(
+        "GuessRecordsGuessed",
+        "306D4<Enter>46Q14<Enter>5<Esc>5<Right><Enter>3xxx6<Enter>6K10<Enter>6R3<Enter>6S3<Enter>"
+        "1<Enter>x");
     ASSERT_FALSE(plain[0].empty());
     EXPECT_EQ(guessed[0], plain[0]);
     EXPECT_EQ(guessed[1], plain[1]);

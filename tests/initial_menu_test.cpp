@@ -10,13 +10,6 @@
 namespace go::test {
 namespace {
 
-std::string GameDir(const std::string& name, bool withGam = true) {
-    std::string dir = FreshDir(name);
-    CopyDataFile("MESSAGE.TXT", dir);
-    if (withGam) std::filesystem::create_directories(dir + "/gam");
-    return dir;
-}
-
 std::string Header(const std::string& event, const std::string& date, const std::string& white,
                    const std::string& black) {
     return "sE\"" + event + "\"\r\nD\"" + date + "\"\r\nW\"" + white + "\"\r\nB\"" + black +

@@ -32,8 +32,6 @@
 namespace go::test {
 namespace {
 
-using Screen = std::vector<std::string>;
-
 // Removes dir with everything in it, and the test's folder of fresh
 // directories when nothing else is left in it.
 void RemoveFreshDir(const std::string& dir) {
@@ -93,8 +91,9 @@ std::u32string Cell(const Screen& scr, const std::string& name) {
     return Cell(scr, p.X, p.Y);
 }
 
-const std::u32string BlackStone = U" X ";
-const std::u32string WhiteStone = U"◄█►";
+// The cells of the stones, as code points like Cell's.
+const std::u32string BlackCell = DecodeUtf8(BlackStone);
+const std::u32string WhiteCell = DecodeUtf8(WhiteStone);
 
 // The stones of a screen's board as a diagram, row 19 first.
 std::string ScreenDiagram(const Screen& scr) {
@@ -102,7 +101,7 @@ std::string ScreenDiagram(const Screen& scr) {
     for (int y = BoardSize; y >= 1; --y) {
         for (int x = 1; x <= BoardSize; ++x) {
             std::u32string c = Cell(scr, x, y);
-            s += c == BlackStone ? 'X' : c == WhiteStone ? 'O' : '.';
+            s += c == BlackCell ? 'X' : c == WhiteCell ? 'O' : '.';
         }
         s += '\n';
     }
@@ -112,21 +111,6 @@ std::string ScreenDiagram(const Screen& scr) {
 // The number of times c stands in text.
 size_t CountOf(const std::string& text, char c) {
     return static_cast<size_t>(std::count(text.begin(), text.end(), c));
-}
-
-// Row r (1..25) of a screen, the first n characters, as UTF-8.
-std::string Row(const Screen& scr, int r, size_t n = 80) {
-    const std::string& line = scr.at(r - 1);
-    std::string out;
-    size_t taken = 0, i = 0;
-    while (taken < n && i < line.size()) {
-        unsigned char c = static_cast<unsigned char>(line[i]);
-        size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        out += line.substr(i, len);
-        i += len;
-        ++taken;
-    }
-    return out;
 }
 
 // True when some line of some dumped screen contains text.
@@ -306,7 +290,7 @@ const std::string PersonIsBlack = "087Bob<Enter>1";
 // Picks the first of the points that is empty on the screen.
 std::string FirstEmpty(const Screen& scr, const std::vector<std::string>& points) {
     for (const std::string& p : points)
-        if (Cell(scr, p) != BlackStone && Cell(scr, p) != WhiteStone) return p;
+        if (Cell(scr, p) != BlackCell && Cell(scr, p) != WhiteCell) return p;
     return "";
 }
 
@@ -387,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
     Colours, MachinePlayPerson,
     ::testing::Values(PersonCase{"PersonBlack",
                                  PersonIsBlack,
-                                 BlackStone,
+                                 BlackCell,
                                  'X',
                                  'O',
                                  "Black move",
@@ -396,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The machine opens the game before the person's first move.
                       PersonCase{"PersonWhite",
                                  "077Ann<Enter>1",
-                                 WhiteStone,
+                                 WhiteCell,
                                  'O',
                                  'X',
                                  "White move",
@@ -446,7 +430,7 @@ TEST_P(MachinePlayTypedAhead, KeyReadByTheLookAhead) {
     EXPECT_EQ(Row(s, 2, 10), "Black move");
     EXPECT_EQ(Row(s, 6, 12) == "6- Write out", c.debugAfter);
     EXPECT_EQ(Row(s, 16, 19), "Move #      1     2");
-    EXPECT_EQ(Cell(s, "K10"), BlackStone);
+    EXPECT_EQ(Cell(s, "K10"), BlackCell);
     EXPECT_LE(CountOf(ScreenDiagram(s), 'O'), 1u);
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y) EXPECT_FALSE(IsMerit(Cell(s, x, y)));
@@ -484,8 +468,8 @@ TEST(MachinePlay, SuggestionShowsFiveMeritsAndTheMachinePlaysOnAfterIt) {
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y)
             if (IsMerit(Cell(shown, x, y))) {
-                EXPECT_NE(Cell(before, x, y), BlackStone);
-                EXPECT_NE(Cell(before, x, y), WhiteStone);
+                EXPECT_NE(Cell(before, x, y), BlackCell);
+                EXPECT_NE(Cell(before, x, y), WhiteCell);
                 merits.push_back(std::string(1, ColLetters[x]) + std::to_string(y));
                 std::string digits;
                 for (char32_t c : Cell(shown, x, y)) digits += static_cast<char>(c);
@@ -496,7 +480,7 @@ TEST(MachinePlay, SuggestionShowsFiveMeritsAndTheMachinePlaysOnAfterIt) {
 
     // The next move: the person's stone and one machine answer, the marks gone.
     const std::string was = ScreenDiagram(before), now = ScreenDiagram(after);
-    EXPECT_EQ(Cell(after, next), BlackStone);
+    EXPECT_EQ(Cell(after, next), BlackCell);
     EXPECT_EQ(CountOf(now, 'O'), CountOf(was, 'O') + 1) << now;
     EXPECT_EQ(CountOf(now, 'X'), CountOf(was, 'X') + 1) << now;
     for (int x = 1; x <= BoardSize; ++x)
@@ -575,7 +559,7 @@ TEST_P(MachinePlayShowJoseki, MarksTheLibraryAnswersInTheCorner) {
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.screens.size(), 3u);
     const Screen& marks = r.screens[1];
-    ASSERT_EQ(Cell(marks, stone), BlackStone);
+    ASSERT_EQ(Cell(marks, stone), BlackCell);
     std::set<std::pair<int, int>> expected;
     for (const Point& a : answers) {
         expected.insert(board(a.X, a.Y));

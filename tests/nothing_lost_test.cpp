@@ -15,15 +15,7 @@
 namespace go::test {
 namespace {
 
-using Screen = std::vector<std::string>;
 namespace fs = std::filesystem;
-
-std::string GameDir(const std::string& name) {
-    std::string dir = FreshDir(name);
-    CopyDataFile("MESSAGE.TXT", dir);
-    fs::create_directories(dir + "/gam");
-    return dir;
-}
 
 // Sign-on left, both colours given to people.
 const std::string TwoPeople = "077Wu<Enter>87Bo<Enter>";
@@ -39,9 +31,6 @@ bool AnyScreenHas(const RunResult& r, const std::string& text) {
         if (Has(s, text)) return true;
     return false;
 }
-
-const std::string BlackStone = " X ";
-const std::string WhiteStone = "◄█►";
 
 // Item 1: storing over an existing record asks first, in any letter case;
 // TEMP is replaced without asking; the file being replayed is refused.

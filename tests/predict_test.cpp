@@ -15,13 +15,6 @@
 namespace go::test {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
 // A figure of a --predict line, such as "top-1" or "median rank".
 long Figure(const std::string& line, const std::string& name) {
     std::smatch m;

@@ -10,26 +10,6 @@
 namespace go::test {
 namespace {
 
-using Screen = std::vector<std::string>;
-
-// The stored game is put where "2- Continue last game" finds it.
-std::string ReplayDir(const std::string& name, const std::string& moves) {
-    std::string dir = FreshDir(name);
-    CopyDataFile("MESSAGE.TXT", dir);
-    WriteFile(dir + "/gam/TEMPHIST.GAM", "sE\"Stored\"\r\nW\"Wu\"\r\nB\"Bo\"\r\n(" + moves);
-    return dir;
-}
-
-// Sign-on, Black replays the last game, play starts.
-const std::string StartReplay = "0821";
-
-std::string Row(const Screen& scr, int r, size_t n) {
-    return scr.at(r - 1).substr(0, n);
-}
-
-const std::string SixMoves =
-    "N  1BD 4\r\nN  2WQ16\r\nN  3BC16\r\nN  4WQ 4\r\nN  5BD17\r\nN  6WR 3\r\n)\r\n";
-
 struct CountCase {
     const char* name;
     std::string keys;
@@ -44,7 +24,7 @@ struct ReplayCounts : ::testing::TestWithParam<CountCase> {};
 
 TEST_P(ReplayCounts, FetchTheMovesAsked) {
     const CountCase& c = GetParam();
-    std::string dir = ReplayDir(std::string("Count") + c.name, SixMoves);
+    std::string dir = ReplayDir(std::string("Count") + c.name, SixStoredMoves);
     RunResult r = RunHeadless(dir, {"--keys", StartReplay + c.keys + "<dump>"});
     EXPECT_EQ(r.status, 3);
     ASSERT_EQ(r.screens.size(), 2u);

@@ -9,13 +9,6 @@
 namespace go::test {
 namespace {
 
-std::string GameDir(const std::string& name) {
-    std::string dir = FreshDir(name);
-    CopyDataFile("MESSAGE.TXT", dir);
-    std::filesystem::create_directories(dir + "/gam");
-    return dir;
-}
-
 const std::string Header =
     "sE\"\"\r\nD\"\"\r\nW\"Wu\"\r\nB\"Bo\"\r\nK\"\"\r\nT\"\"\r\nR\"\"\r\nS\"\"\r\nA\"\"\r\n"
     "U\"\"\r\nN\"\"\r\nC\"\"\r\n(";

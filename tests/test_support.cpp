@@ -114,6 +114,37 @@ std::string BoardCell(const std::vector<std::string>& screen, const std::string&
     return EncodeUtf8(DecodeUtf8(screen.at(22 - p.Y - 1)).substr(3 * p.X + 20 - 1, 3));
 }
 
+std::string Row(const Screen& scr, int r, size_t n) {
+    return EncodeUtf8(DecodeUtf8(scr.at(static_cast<size_t>(r - 1))).substr(0, n));
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;) w.push_back(s);
+    return w;
+}
+
+std::vector<std::string> GtpAnswers(const std::string& out) {
+    std::vector<std::string> r;
+    size_t start = 0;
+    for (size_t end; (end = out.find("\n\n", start)) != std::string::npos; start = end + 2)
+        r.push_back(out.substr(start, end - start));
+    return r;
+}
+
+const std::vector<std::string> StepNames = {
+    "base",         "corners",         "sides",           "analyze",           "suicide",
+    "defend-link",  "contested-links", "attack-links",    "attack-weak-units", "three-in-row",
+    "defend-units", "boost-influence", "strengthen-links"};
+
 void AnalyseTwice(Game& g, Colour toMove) {
     g.b.SideToMove = toMove;
     g.b.Opponent = OtherColour(toMove);
@@ -235,6 +266,20 @@ void CopyDataFile(const std::string& relPath, const std::string& dir) {
     std::filesystem::path dst = std::filesystem::path(dir) / relPath;
     std::filesystem::create_directories(dst.parent_path());
     std::filesystem::copy_file(src, dst, std::filesystem::copy_options::overwrite_existing);
+}
+
+std::string GameDir(const std::string& name, bool withGam) {
+    std::string dir = FreshDir(name);
+    CopyDataFile("MESSAGE.TXT", dir);
+    if (withGam) std::filesystem::create_directories(dir + "/gam");
+    return dir;
+}
+
+std::string ReplayDir(const std::string& name, const std::string& moves) {
+    std::string dir = FreshDir(name);
+    CopyDataFile("MESSAGE.TXT", dir);
+    WriteFile(dir + "/gam/TEMPHIST.GAM", "sE\"Stored\"\r\nW\"Wu\"\r\nB\"Bo\"\r\n(" + moves);
+    return dir;
 }
 
 std::string ReadFile(const std::string& path) {

@@ -56,6 +56,25 @@ std::string EncodeUtf8(const std::u32string& s);
 // The three characters of a point's cell on a dumped screen (25 lines).
 std::string BoardCell(const std::vector<std::string>& screen, const std::string& name);
 
+// A dumped screen: its 25 lines as UTF-8 text.
+using Screen = std::vector<std::string>;
+// Row r (1..25) of a dumped screen, the first n characters (code points).
+std::string Row(const Screen& scr, int r, size_t n = 80);
+// The cells of a Black and of a White stone on a dumped screen.
+inline const std::string BlackStone = " X ";
+inline const std::string WhiteStone = "◄█►";
+
+// The lines of a text, without their line ends.
+std::vector<std::string> Lines(const std::string& text);
+// The words of a line, split at white space.
+std::vector<std::string> Words(const std::string& line);
+// The answers of a GTP run, each without the blank line that ends it (what
+// follows the last blank line is left out).
+std::vector<std::string> GtpAnswers(const std::string& out);
+// The thirteen steps that give merit, in their order, as GTP's step command
+// and --explain name them.
+extern const std::vector<std::string> StepNames;
+
 // Runs the analysis pass twice with toMove to move, as the machine does from
 // its second move on (the first pass gives Game_stage its value), then clears
 // the merits.
@@ -106,6 +125,18 @@ class InFreshDir {
   private:
     std::string old_;
 };
+// A fresh directory to play in: the shipped MESSAGE.TXT and, unless withGam
+// is false, an empty gam folder.
+std::string GameDir(const std::string& name, bool withGam = true);
+// A fresh directory holding MESSAGE.TXT and a stored last game (event
+// "Stored", White Wu, Black Bo) of the given move lines, where
+// "2- Continue last game" finds it.
+std::string ReplayDir(const std::string& name, const std::string& moves);
+// The keys of the sign-on, Black replaying the last game, and play starting.
+inline const std::string StartReplay = "0821";
+// The move lines of a stored game of six moves, with its end mark.
+inline const std::string SixStoredMoves =
+    "N  1BD 4\r\nN  2WQ16\r\nN  3BC16\r\nN  4WQ 4\r\nN  5BD17\r\nN  6WR 3\r\n)\r\n";
 // Copies a shipped data file (relative to data/) into dir.
 void CopyDataFile(const std::string& relPath, const std::string& dir);
 std::string ReadFile(const std::string& path);

@@ -10,15 +10,6 @@
 namespace go::test {
 namespace {
 
-using Screen = std::vector<std::string>;
-
-// Row r (1..25) of a dumped screen, the first n characters.
-std::string Row(const Screen& scr, int r, size_t n = 80) {
-    return EncodeUtf8(DecodeUtf8(scr.at(r - 1)).substr(0, n));
-}
-
-const std::string BlackStone = " X ";
-const std::string WhiteStone = "◄█►";
 // The sign-on left and both colours given to people.
 const std::string TwoPeople = "077Alice<Enter>87Bob<Enter>";
 
@@ -34,13 +25,6 @@ std::vector<std::string> Stones(const Screen& scr) {
             if (cell == WhiteStone) found.push_back(name + "=O");
         }
     return found;
-}
-
-std::string PlayDir(const std::string& name) {
-    std::string dir = FreshDir(name);
-    CopyDataFile("MESSAGE.TXT", dir);
-    std::filesystem::create_directories(dir + "/gam");
-    return dir;
 }
 
 TEST(TypedPoint, ReadsOnlyALetterAndARowOnTheBoard) {
@@ -102,7 +86,7 @@ struct TypedBadLines : ::testing::TestWithParam<BadLine> {};
 // question again, and an empty line back to the menu with nothing played.
 TEST_P(TypedBadLines, PlayNothingAndAskAgain) {
     const BadLine& c = GetParam();
-    std::string dir = PlayDir(std::string("Typed") + c.name);
+    std::string dir = GameDir(std::string("Typed") + c.name);
     std::string keys = TwoPeople + "1" + "7C16<Enter><dump>" + "7" + c.line +
                        "<Enter><after:1000><dump><after:2500><dump>"
                        "<Enter><dump>"
@@ -136,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedBadLines,
                                            BadLine{"C20", "C20"}, BadLine{"T20", "T20"}));
 
 TEST(TypedEntry, EmptyOrBlankLineGoesBackToTheMenu) {
-    std::string dir = PlayDir("TypedEmpty");
+    std::string dir = GameDir("TypedEmpty");
     std::string keys = TwoPeople + "1" +
                        "7<Enter><dump>"
                        "7   <Enter><dump>"
@@ -156,7 +140,7 @@ TEST(TypedEntry, EmptyOrBlankLineGoesBackToTheMenu) {
 
 // After a pass the column is 0; an unreadable line is still no pass.
 TEST(TypedEntry, UnreadableLineAfterAPassIsNoPass) {
-    std::string dir = PlayDir("TypedAfterPass");
+    std::string dir = GameDir("TypedAfterPass");
     std::string keys = TwoPeople + "1" +
                        "5y<dump>"
                        "7Qx<Enter><after:2500><dump>"
@@ -177,7 +161,7 @@ TEST(TypedEntry, UnreadableLineAfterAPassIsNoPass) {
 
 // A long unreadable line echoed over the board leaves the board drawn whole.
 TEST(TypedEntry, LongLineLeavesTheBoardWhole) {
-    std::string dir = PlayDir("TypedLong");
+    std::string dir = GameDir("TypedLong");
     std::string keys = TwoPeople + "1" + "7C9<Enter>" + "7" + std::string(40, 'x') +
                        "<Enter><after:2500><Enter><dump>00";
     RunResult r = RunHeadless(dir, {"--keys", keys});

@@ -66,15 +66,8 @@ EOF
 while read -r env; do
     start_two_random_moves "${env//,/ } '$bin'"
     sleep 1.5 # the second stone stops blinking
-    coloured="$(tmux -L "$sock" capture-pane -e -p -t game)"
-    for _ in $(seq 20); do
-        sleep 0.3
-        again="$(tmux -L "$sock" capture-pane -e -p -t game)"
-        [ "$again" = "$coloured" ] && break
-        coloured="$again"
-    done
-    tmux -L "$sock" kill-server 2>/dev/null
-    flock -w 10 "$work/GameLog.log" true || fail "the program did not end after the hang-up"
+    coloured="$(settled_coloured_screen)"
+    hang_up_and_wait
     problem="$(printf '%s\n' "$coloured" | python3 "$work/stone_attributes.py" 2>&1)" ||
         fail "$env: the check failed: $problem"
     [ -z "$problem" ] || fail "$env: $problem"

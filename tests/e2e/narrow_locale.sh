@@ -76,13 +76,7 @@ play_and_point() {
     start_two_random_moves "${1//,/ } '$bin'"
     sleep 1.5 # the second stone stops blinking
     keys 1
-    coloured="$(tmux -L "$sock" capture-pane -e -p -t game)"
-    for _ in $(seq 20); do
-        sleep 0.3
-        again="$(tmux -L "$sock" capture-pane -e -p -t game)"
-        [ "$again" = "$coloured" ] && break
-        coloured="$again"
-    done
+    coloured="$(settled_coloured_screen)"
     tmux -L "$sock" kill-server 2>/dev/null
 }
 

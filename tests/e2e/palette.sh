@@ -84,19 +84,8 @@ EOF
 # random move for each, and leaves the coloured screen in $coloured.
 play_two_moves() {
     start_two_random_moves "${1//,/ } '$bin' $2"
-    # The screen may still be drawing (a slow build, a loaded machine): take
-    # it once two captures a moment apart agree.
-    coloured="$(tmux -L "$sock" capture-pane -e -p -t game)"
-    for _ in $(seq 20); do
-        sleep 0.3
-        again="$(tmux -L "$sock" capture-pane -e -p -t game)"
-        [ "$again" = "$coloured" ] && break
-        coloured="$again"
-    done
-    tmux -L "$sock" kill-server 2>/dev/null
-    # The hang-up ends the program once it has closed its files; the next
-    # program may play in this folder only after that.
-    flock -w 10 "$work/GameLog.log" true || fail "the program did not end after the hang-up"
+    coloured="$(settled_coloured_screen)"
+    hang_up_and_wait
 }
 
 # terminal                              arguments            brown          white  black

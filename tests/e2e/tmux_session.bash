@@ -75,3 +75,23 @@ quit_from_the_board() {
     wait_for_file "$work/exit"
     grep -q "EXIT=0" "$work/exit" 2>/dev/null || fail "program did not quit with status 0"
 }
+# Prints the screen with its attributes (`capture-pane -e`) once two captures
+# a moment apart agree: the screen may still be drawing (a slow build, a
+# loaded machine).
+settled_coloured_screen() {
+    local shot again
+    shot="$(tmux -L "$sock" capture-pane -e -p -t game)"
+    for _ in $(seq 20); do
+        sleep 0.3
+        again="$(tmux -L "$sock" capture-pane -e -p -t game)"
+        [ "$again" = "$shot" ] && break
+        shot="$again"
+    done
+    printf '%s\n' "$shot"
+}
+# Hangs up the session and waits until the program has closed its files (the
+# game log is unlocked), so that the next program may play in this folder.
+hang_up_and_wait() {
+    tmux -L "$sock" kill-server 2>/dev/null
+    flock -w 10 "$work/GameLog.log" true || fail "the program did not end after the hang-up"
+}
