@@ -89,9 +89,15 @@ settled_coloured_screen() {
     done
     printf '%s\n' "$shot"
 }
-# Hangs up the session and waits until the program has closed its files (the
-# game log is unlocked), so that the next program may play in this folder.
+# Hangs up the session and waits until the program has ended (it removes the
+# play folder's lock file as it lets go of the folder), so that the next
+# program may play in this folder.
 hang_up_and_wait() {
     tmux -L "$sock" kill-server 2>/dev/null
-    flock -w 10 "$work/GameLog.log" true || fail "the program did not end after the hang-up"
+    local i
+    for i in $(seq 1 100); do
+        [ -e "$work/.gogame-lock" ] || return 0
+        sleep 0.1
+    done
+    fail "the program did not end after the hang-up"
 }
